@@ -1,0 +1,46 @@
+#include "platform/Toolkit.h"
+
+#include "platform/Form.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Toolkit::Toolkit(WindowSystem& windows, Clock& clock, TextRenderer* text)
+    : windows_(windows), clock_(clock), text_(text) {}
+
+void Toolkit::enrol(Form* form) { forms_.push_back(form); }
+
+void Toolkit::withdraw(Form* form) { std::erase(forms_, form); }
+
+bool Toolkit::anyLoaded() const {
+    return std::any_of(forms_.begin(), forms_.end(), [](const Form* f) { return f->loaded(); });
+}
+
+void Toolkit::run() {
+    while (anyLoaded()) {
+        std::optional<Event> e = windows_.waitEvent();
+        if (!e) return;
+        dispatch(*e);
+    }
+}
+
+void Toolkit::dispatch(const Event& e) {
+    if (e.type == EventType::Quit) {
+        // Told to stop (SIGTERM, logout): unload every window, newest first.
+        std::vector<Form*> loaded;
+        for (Form* f : forms_)
+            if (f->loaded()) loaded.push_back(f);
+        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) (*it)->unload();
+        return;
+    }
+    for (Form* f : std::vector<Form*>(forms_))
+        if (f->loaded() && f->id() == e.window) {
+            f->deliver(e);
+            break;
+        }
+    // Changes that no forced repaint followed show once the handler has returned.
+    for (Form* f : std::vector<Form*>(forms_)) f->paintIfDirty();
+}
+
+} // namespace platform
