@@ -11,7 +11,7 @@ run_packages=(
 )
 test_packages=(
     "${run_packages[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libcairo2-dev fonts-liberation2
     xvfb xauth openbox
 )
 
