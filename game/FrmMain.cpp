@@ -1,5 +1,7 @@
 #include "game/FrmMain.h"
 
+#include <utility>
+
 namespace game {
 
 using platform::ControlKind;
@@ -20,8 +22,8 @@ platform::Control& picture(platform::Form& f, const char* name, Rect r, const pl
 
 } // namespace
 
-FrmMain::FrmMain(Services services)
-    : sv(services), skin(Skin::load()),
+FrmMain::FrmMain(Services services, Skin pictures)
+    : sv(services), skin(std::move(pictures)),
       form(sv.toolkit, {"Melodrix", {Width, StoredHeight}, 0xC0C0C0}),
       Level(picture(form, "Level", {73, 69, 40, 40}, skin.Nivel1[0])),
       Help(picture(form, "Help", {201, 67, 44, 45}, skin.imgHN)),

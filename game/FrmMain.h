@@ -15,7 +15,8 @@ namespace game {
 
 class FrmMain {
 public:
-    explicit FrmMain(Services services);
+    // The embedded pictures unless a skin is handed in (tests do).
+    explicit FrmMain(Services services, Skin pictures = Skin::load());
     FrmMain(const FrmMain&) = delete;
     FrmMain& operator=(const FrmMain&) = delete;
 

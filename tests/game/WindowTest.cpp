@@ -1,0 +1,83 @@
+// The game window after start-up, and where the mouse lands where controls overlap.
+#include "GameFixture.h"
+
+#include <ostream>
+
+using namespace gametest;
+
+namespace {
+
+class WindowTest : public GameFixture {};
+
+TEST_F(WindowTest, AfterStartUpTheGameStandsStill) {
+    EXPECT_EQ(frm.form.width(), 320);
+    EXPECT_EQ(frm.form.height(), 293);
+    EXPECT_TRUE(frm.form.visible());
+    EXPECT_TRUE(frm.form.picture() == frm.skin.imgFondo);
+    EXPECT_EQ(levelShown(), 1);
+    EXPECT_FALSE(frm.GameReady.visible() || frm.GameOver.visible() || frm.YouWin.visible());
+    EXPECT_TRUE(frm.Check1.picture() == frm.skin.imgCheck[0]);
+    EXPECT_TRUE(frm.Multiply.picture() == frm.skin.imgMultiply[1]);
+    EXPECT_TRUE(frm.Off.picture() == frm.skin.imgOff[0]);
+    EXPECT_TRUE(frm.Reset1.picture() == frm.skin.imgReset[0]);
+    EXPECT_TRUE(frm.Help.picture() == frm.skin.imgHN);
+    EXPECT_EQ(frm.Playing, 0);
+    EXPECT_EQ(frm.Busy, 0);
+    EXPECT_EQ(frm.HelpClosed, -1);
+    EXPECT_EQ(frm.EasyMode, 0);
+    EXPECT_EQ(frm.LevelStep, 5);
+    EXPECT_EQ(frm.Target, 5);
+    EXPECT_EQ(frm.TurnLast, 0);
+    EXPECT_EQ(frm.PressIndex, 0);
+    EXPECT_TRUE(frm.Sequence.empty());
+}
+
+enum class Reaches { Nothing, Help, New };
+
+struct PointCase {
+    int x, y; // px
+    Reaches reaches;
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.x << ", " << c.y; }
+
+class CornerTest : public WindowTest, public ::testing::WithParamInterface<PointCase> {};
+
+TEST_P(CornerTest, TheCentreButtonsCornersBelongToLevelAndHelp) {
+    const PointCase c = GetParam();
+    clickAt({c.x, c.y});
+    const auto files = sound.files();
+    const bool help = !files.empty() && files.front() == "close.wav";
+    const bool centre = !files.empty() && files.front() == "start.wav";
+    EXPECT_EQ(help, c.reaches == Reaches::Help);
+    EXPECT_EQ(frm.form.height(), c.reaches == Reaches::Help ? 423 : 293);
+    EXPECT_EQ(centre, c.reaches == Reaches::New);
+    EXPECT_EQ(frm.Playing, c.reaches == Reaches::New ? -1 : 0);
+    if (c.reaches == Reaches::Nothing) {
+        EXPECT_TRUE(files.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacking, CornerTest,
+                         ::testing::Values(PointCase{107, 106, Reaches::Nothing}, PointCase{112, 108, Reaches::Nothing},
+                                           PointCase{109, 107, Reaches::Nothing}, PointCase{201, 106, Reaches::Help},
+                                           PointCase{206, 111, Reaches::Help}, PointCase{203, 109, Reaches::Help},
+                                           PointCase{113, 106, Reaches::New}, PointCase{107, 109, Reaches::New},
+                                           PointCase{200, 106, Reaches::New}, PointCase{206, 112, Reaches::New},
+                                           PointCase{157, 158, Reaches::New}, PointCase{206, 209, Reaches::New}));
+
+TEST_F(WindowTest, TheBareSurfaceTakesPressesAndDoubleClicksAndDoesNothing) {
+    const platform::Rect bounds = ws.window(id())->bounds();
+    ws.mouseDown(id(), 160, 20, now());
+    ws.post(now(), {platform::EventType::DoubleClick, id(), 160, 20, platform::button::Left, platform::button::Left, 0, 0});
+    ws.mouseUp(id(), 160, 20, now());
+    const std::size_t paints = frames.size();
+    run();
+    EXPECT_TRUE(sound.cues().empty());
+    EXPECT_EQ(frames.size(), paints);
+    EXPECT_EQ(ws.window(id())->bounds(), bounds) << "the window does not move";
+    EXPECT_EQ(ws.moveLoops(), 0);
+    EXPECT_EQ(frm.Playing, 0);
+}
+
+} // namespace
