@@ -52,7 +52,8 @@ struct SurfaceFixture : ::testing::Test {
 std::string describe(const std::vector<Rect>& rects) {
     std::string s;
     for (const Rect& r : rects)
-        s += "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height) + ")";
+        s.append("(").append(std::to_string(r.x)).append(",").append(std::to_string(r.y)).append(" ")
+            .append(std::to_string(r.width)).append("x").append(std::to_string(r.height)).append(")");
     return s;
 }
 

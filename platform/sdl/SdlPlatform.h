@@ -1,0 +1,38 @@
+#pragma once
+// The real back end of the platform layer: SDL2 on its X11 driver for windows and input, the
+// X shape extension for window outlines, SDL_mixer for sounds and SDL_ttf with fontconfig for
+// text. SdlPlatform opens the three for the program's main; the game itself never sees SDL.
+#include "platform/SoundPlayer.h"
+#include "platform/TextRenderer.h"
+#include "platform/sdl/MixerSoundPlayer.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlWindowSystem.h"
+#include "platform/sdl/TtfTextRenderer.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SdlPlatform {
+    struct Key {};
+
+public:
+    // nullptr and a one-line reason (naming DISPLAY) when there is no display. Without sound
+    // the player is silent; without fonts the text renderer draws nothing.
+    static std::unique_ptr<SdlPlatform> open(std::string* error);
+    explicit SdlPlatform(Key) {}
+    ~SdlPlatform();
+
+    SdlWindowSystem& windows() const { return *windows_; }
+    SoundPlayer& sound() const { return *sound_; }
+    TextRenderer& text() const { return *text_; }
+
+private:
+    SdlLibrary library_;                      // quits last
+    std::unique_ptr<SdlWindowSystem> windows_;
+    std::unique_ptr<SoundPlayer> sound_;      // MixerSoundPlayer, or silent without a device
+    std::unique_ptr<TtfTextRenderer> text_;
+};
+
+} // namespace platform
