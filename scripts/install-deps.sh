@@ -7,7 +7,7 @@ run_packages=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libpixman-1-dev libfontconfig-dev libx11-dev libxext-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
     "${run_packages[@]}"

@@ -68,6 +68,7 @@ struct FastCase {
     std::int32_t keyOut;
     std::vector<Rect> runs; // in the order they are united
 };
+void PrintTo(const FastCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<std::uint8_t> twoAndFive = {2, 2, 5, 5,
                                               5, 2, 2, 5,
@@ -174,6 +175,7 @@ struct FallbackKeyCase {
     std::int32_t keyOut;
     std::vector<Rect> runs;
 };
+void PrintTo(const FallbackKeyCase& c, std::ostream* os) { *os << c.name; }
 
 const FallbackKeyCase fallbackKeyCases[] = {
     {"ZeroTakesTheTopLeftColour", 0, static_cast<std::int32_t>(A), {{1, 0, 3, 1}, {0, 1, 1, 1}, {3, 1, 1, 1}}},
@@ -206,6 +208,7 @@ struct RangeCase {
     int height; // px
     bool fast;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 const RangeCase rangeCases[] = {
     {"Rows32768", 4, 32768, true},

@@ -47,6 +47,7 @@ struct Elsewhere {
     const char* name;
     Point at; // px, window coordinates
 };
+void PrintTo(const Elsewhere& c, std::ostream* os) { *os << c.name; }
 
 class PressElsewhere : public KnobTest, public ::testing::WithParamInterface<Elsewhere> {};
 

@@ -12,6 +12,8 @@ struct PowerOffCase {
     int closeLength;          // ms of close.wav; 0: the file is missing
 };
 
+void PrintTo(const PowerOffCase& c, std::ostream* os) { *os << c.name; }
+
 const PowerOffCase powerOffCases[] = {
     {"OffLeftButton", button::Left, 700},
     {"OffRightButton", button::Right, 700},
