@@ -139,8 +139,16 @@ void Form::setIcon(const Image& icon) {
 
 WindowId Form::id() const { return native_ ? native_->id() : 0; }
 
-Image Form::compose() const {
-    Image out(size_.width, size_.height, 0xFF000000u | options_.backColor);
+void Form::compose(Image& out) const {
+    if (out.width != size_.width || out.height != size_.height) out = Image(size_.width, size_.height);
+    // The back colour shows only where the picture does not reach.
+    const std::uint32_t back = 0xFF000000u | options_.backColor;
+    const int picW = std::min(picture_.width(), out.width), picH = std::min(picture_.height(), out.height);
+    for (int y = 0; y < out.height; ++y) {
+        std::uint32_t* row = &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
+        if (y < picH) std::fill(row + picW, row + out.width, back);
+        else std::fill(row, row + out.width, back);
+    }
     if (!picture_.empty()) blit(out, picture_.image(), 0, 0, picture_.height());
     for (int layer = 0; layer < 2; ++layer)
         for (const auto& c : controls_) {
@@ -157,11 +165,10 @@ Image Form::compose() const {
                 blit(out, c->picture().image(), r.x, r.y, r.height);
             }
         }
-    return out;
 }
 
 void Form::paint() {
-    frame_ = compose();
+    compose(frame_);
     ++paints_;
     dirty_ = false;
     if (native_) {

@@ -86,7 +86,7 @@ public:
     void markDirty() { dirty_ = true; }
     void paintIfDirty();
     Control* hitTest(int x, int y, bool* bare) const;
-    Image compose() const;
+    void compose(Image& out) const; // the whole window's pixels, reusing out's buffer
 
 private:
     void paint();
