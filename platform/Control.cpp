@@ -29,13 +29,15 @@ Rect Control::drawnRect() const {
 
 void Control::setPicture(const Picture& picture) {
     picture_ = picture;
-    form_.markDirty();
+    form_.markDirty(kind_ != ControlKind::PictureWindow);
+    if (kind_ == ControlKind::PictureWindow) form_.presentChild();
 }
 
 void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    form_.markDirty();
+    form_.markDirty(kind_ != ControlKind::PictureWindow);
+    if (kind_ == ControlKind::PictureWindow) form_.presentChild();
 }
 
 void Control::refresh() { form_.refresh(); }

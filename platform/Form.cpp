@@ -106,6 +106,7 @@ void Form::focus() {
 
 void Form::setHeight(int px) {
     if (px == size_.height) return;
+    surfaceDirty_ = true;
     if (native_) position_ = native_->position();
     size_.height = px;
     if (native_) native_->setBounds({position_.x, position_.y, size_.width, size_.height});
@@ -114,7 +115,7 @@ void Form::setHeight(int px) {
 
 void Form::setPicture(const Picture& picture) {
     picture_ = picture;
-    dirty_ = true;
+    dirty_ = surfaceDirty_ = true;
 }
 
 std::uint32_t Form::drawnPixel(int x, int y) const {
@@ -170,7 +171,7 @@ void Form::compose(Image& out) const {
 void Form::paint() {
     compose(frame_);
     ++paints_;
-    dirty_ = false;
+    dirty_ = surfaceDirty_ = false;
     if (native_) {
         std::vector<Tooltip> tips;
         for (const auto& c : controls_)
@@ -182,6 +183,14 @@ void Form::paint() {
 }
 
 void Form::refresh() { paint(); }
+
+void Form::presentChild() {
+    // Shown at once only while the surface still looks as last painted, so that nothing of the
+    // surface shows before its own repaint.
+    if (!native_ || !visible_ || surfaceDirty_) return;
+    compose(frame_);
+    native_->present(frame_);
+}
 
 void Form::paintIfDirty() {
     if (dirty_ && loaded()) paint();

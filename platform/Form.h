@@ -61,7 +61,7 @@ public:
     void setIcon(const Image& icon);
 
     void refresh(); // forced repaint: every change so far shows before it returns
-    const Image& frame() const { return frame_; } // the last painted frame
+    const Image& frame() const { return frame_; } // the last frame presented
     std::uint64_t paints() const { return paints_; }
 
     // Drag support: hands the mouse to the window system's move loop until the left button is up.
@@ -83,7 +83,13 @@ public:
 
     // Called by the toolkit and the controls.
     void deliver(const Event& event);
-    void markDirty() { dirty_ = true; }
+    void markDirty(bool surface = true) {
+        dirty_ = true;
+        surfaceDirty_ = surfaceDirty_ || surface;
+    }
+    // A picture window is a child window: a new picture or visibility shows at once, also while a
+    // handler blocks. It is no forced repaint of the window: the surface's changes still wait.
+    void presentChild();
     void paintIfDirty();
     Control* hitTest(int x, int y, bool* bare) const;
     void compose(Image& out) const; // the whole window's pixels, reusing out's buffer
@@ -101,6 +107,7 @@ private:
     bool visible_ = false;
     bool shownOnce_ = false;
     bool dirty_ = true;
+    bool surfaceDirty_ = true; // a change of the surface (or the size) not painted yet
     Picture picture_;
     std::optional<Region> outline_;
     Cursor cursor_ = Cursor::Default;

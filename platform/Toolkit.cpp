@@ -19,6 +19,8 @@ bool Toolkit::anyLoaded() const {
 
 void Toolkit::run() {
     while (anyLoaded()) {
+        // What the code before the loop changed shows before the first wait.
+        for (Form* f : std::vector<Form*>(forms_)) f->paintIfDirty();
         std::optional<Event> e = windows_.waitEvent();
         if (!e) return;
         dispatch(*e);

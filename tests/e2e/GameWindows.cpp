@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <string>
 
 namespace e2e {
@@ -19,6 +20,18 @@ std::optional<XWindow> waitForNamed(const XSession& x, std::string_view name, st
     std::optional<XWindow> found;
     XSession::waitUntil([&] { return (found = findNamed(x, name)).has_value(); }, timeout);
     return found;
+}
+
+std::optional<XWindow> waitForStartupEnd(const XSession& x, std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    const std::optional<XWindow> w = waitForNamed(x, GameName, timeout);
+    if (!w) return std::nullopt;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    const bool up = XSession::waitUntil([&] {
+        const Box g = x.geometry(*w);
+        return !findNamed(x, SplashName) && g.width == 320 && g.height == 293;
+    }, std::max(left, std::chrono::milliseconds{0}));
+    return up ? w : std::nullopt;
 }
 
 XWindow windowAt(const XSession& x, int sx, int sy) {

@@ -15,6 +15,8 @@ constexpr std::string_view SplashName = "splash";
 
 std::optional<XWindow> findNamed(const XSession& x, std::string_view name); // viewable, by WM_NAME alone
 std::optional<XWindow> waitForNamed(const XSession& x, std::string_view name, std::chrono::milliseconds timeout = 10s);
+// The game window once start-up has ended: shown, the splash gone, the window 320 x 293.
+std::optional<XWindow> waitForStartupEnd(const XSession& x, std::chrono::milliseconds timeout = 30s);
 
 // The deepest window under the pointer once it is moved to screen x, y.
 XWindow windowAt(const XSession& x, int sx, int sy);

@@ -204,3 +204,38 @@ TEST_F(FormFixture, LabelTextIsDrawnCentredByTheTextRenderer) {
     f.refresh();
     EXPECT_EQ(f.frame().at(20, 11), 0xFFFFFFFFu);
 }
+
+TEST_F(FormFixture, APictureWindowShowsItsNewLookAtOnceTheSurfaceWaitsForItsRepaint) {
+    run();
+    HeadlessWindow* w = ws.window(id());
+    Image blue(15, 15, 0xFF0000FF), red(40, 40, 0xFFFF0000);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> seen; // corner, lit area as presented
+    area.onMouseDown = [&](const MouseArgs&) {
+        const std::uint64_t painted = form.paints();
+        corner.setPicture(Picture::fromImage(blue)); // a child window: on the screen at once
+        seen.push_back({w->frame().at(12, 12), w->frame().at(40, 40)});
+        lit.setPicture(Picture::fromImage(red));     // the surface: waits for a repaint
+        corner.setPicture(Picture());                // so this child change waits with it
+        seen.push_back({w->frame().at(12, 12), w->frame().at(40, 40)});
+        clock.sleep(100);
+        EXPECT_EQ(form.paints(), painted) << "a child window's own paint is no forced repaint";
+    };
+    ws.mouseDown(id(), 40, 40, 0);
+    run();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::pair<std::uint32_t, std::uint32_t>{0xFF0000FF, 0xFF808080}));
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(w->frame().at(40, 40), 0xFFFF0000u) << "the handler has returned: everything shows";
+    EXPECT_EQ(w->frame().at(12, 12), 0xFF808080u) << "the corner window has no picture: the back colour shows";
+}
+
+TEST_F(FormFixture, ChangesMadeBeforeTheLoopShowBeforeItWaits) {
+    run();
+    HeadlessWindow* w = ws.window(id());
+    lit.setPicture(Picture::fromImage(Image(40, 40, 0xFF00FF00)));
+    ws.mouseMove(id(), 95, 95, 1000);
+    std::uint32_t before = 0;
+    form.onMouseMove = [&](const MouseArgs&) { before = w->frame().at(40, 40); };
+    run();
+    EXPECT_EQ(before, 0xFF00FF00u);
+}

@@ -45,7 +45,10 @@ TEST_P(PowerOff, ClosesThroughTheCutDownSplash) {
     const std::string h = std::to_string(hide), e = std::to_string(end);
     toolkit.run();
     EXPECT_EQ(ws.timeline(), (std::vector<std::string>{
-                                 "3000 Melodrix present 320x293", // what Load changed shows once input comes
+                                 "2500 Melodrix present 320x293", // what Load changed shows before the loop waits
+                                 "3000 Melodrix present 320x293", // the down look, at once
+                                 "3000 Melodrix present 320x293", // the handler has returned
+                                 "3100 Melodrix present 320x293", // the up look shows before the closing sound
                                  "3100 - play close.wav ToEnd",
                                  h + " Melodrix hide",
                                  h + " splash create splash without taskbar button",
@@ -94,7 +97,7 @@ TEST_F(UnloadTest, QuitFromTheWindowSystemStopsTheSound) {
     startAndForget();
     headless.quit(3000);
     toolkit.run();
-    EXPECT_EQ(ws.timeline(), (std::vector<std::string>{"3000 - stop", "3000 Melodrix destroy"}));
+    EXPECT_EQ(ws.timeline(), (std::vector<std::string>{"2500 Melodrix present 320x293", "3000 - stop", "3000 Melodrix destroy"}));
     EXPECT_FALSE(toolkit.anyLoaded());
 }
 
