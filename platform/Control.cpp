@@ -11,13 +11,15 @@ Control::Control(Form& form, ControlKind kind, std::string name, Rect place, std
       top_(static_cast<float>(place.y)), height_(static_cast<float>(place.height)) {}
 
 void Control::setTop(float px) {
+    form_.markDirty(drawnRect());
     top_ = px;
-    form_.markDirty();
+    form_.markDirty(drawnRect());
 }
 
 void Control::setHeight(float px) {
+    form_.markDirty(drawnRect());
     height_ = px < 0 ? 0 : px;
-    form_.markDirty();
+    form_.markDirty(drawnRect());
 }
 
 Rect Control::drawnRect() const {
@@ -29,14 +31,14 @@ Rect Control::drawnRect() const {
 
 void Control::setPicture(const Picture& picture) {
     picture_ = picture;
-    form_.markDirty(kind_ != ControlKind::PictureWindow);
+    form_.markDirty(drawnRect(), kind_ != ControlKind::PictureWindow);
     if (kind_ == ControlKind::PictureWindow) form_.presentChild();
 }
 
 void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    form_.markDirty(kind_ != ControlKind::PictureWindow);
+    form_.markDirty(drawnRect(), kind_ != ControlKind::PictureWindow);
     if (kind_ == ControlKind::PictureWindow) form_.presentChild();
 }
 
@@ -44,13 +46,13 @@ void Control::refresh() { form_.refresh(); }
 
 void Control::setTooltip(std::string text) {
     tooltip_ = std::move(text);
-    form_.markDirty();
+    form_.markDirty({}, false);
 }
 
 void Control::setText(std::string text) {
     text_ = std::move(text);
     textRendered_ = false;
-    form_.markDirty();
+    form_.markDirty(drawnRect());
 }
 
 } // namespace platform

@@ -53,7 +53,7 @@ Form::~Form() { toolkit_.withdraw(this); }
 
 Control& Form::addControl(ControlKind kind, std::string name, Rect place, std::int16_t index) {
     controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name), place, index));
-    dirty_ = true;
+    markDirty(place);
     return *controls_.back();
 }
 
@@ -67,7 +67,7 @@ void Form::load() {
     if (loaded()) return;
     native_ = toolkit_.windowSystem().createWindow({options_.name, size_, true});
     native_->setBounds({position_.x, position_.y, size_.width, size_.height});
-    dirty_ = true;
+    markAllDirty();
     if (onLoad) onLoad();
 }
 
@@ -96,7 +96,10 @@ void Form::setVisible(bool visible) {
         position_ = {(screen.width - size_.width) / 2, (screen.height - size_.height) / 2};
         native_->setBounds({position_.x, position_.y, size_.width, size_.height});
     }
-    if (visible) paint(); // never shows an unpainted window
+    if (visible) {
+        markAllDirty();
+        paint(); // never shows an unpainted window
+    }
     native_->setVisible(visible);
 }
 
@@ -106,16 +109,15 @@ void Form::focus() {
 
 void Form::setHeight(int px) {
     if (px == size_.height) return;
-    surfaceDirty_ = true;
     if (native_) position_ = native_->position();
     size_.height = px;
     if (native_) native_->setBounds({position_.x, position_.y, size_.width, size_.height});
-    dirty_ = true;
+    markAllDirty(); // a new size brings a new window surface
 }
 
 void Form::setPicture(const Picture& picture) {
     picture_ = picture;
-    dirty_ = surfaceDirty_ = true;
+    markAllDirty();
 }
 
 std::uint32_t Form::drawnPixel(int x, int y) const {
@@ -172,12 +174,14 @@ void Form::paint() {
     compose(frame_);
     ++paints_;
     dirty_ = surfaceDirty_ = false;
+    Region damage;
+    swap(damage, damage_);
     if (native_) {
         std::vector<Tooltip> tips;
         for (const auto& c : controls_)
             if (c->visible() && !c->tooltip().empty()) tips.push_back({c->drawnRect(), c->tooltip()});
         native_->setTooltips(std::move(tips));
-        native_->present(frame_);
+        if (!damage.empty()) native_->present(frame_, damage); // nothing changed: nothing to send
     }
     if (onPainted) onPainted(*this);
 }
@@ -189,7 +193,9 @@ void Form::presentChild() {
     // surface shows before its own repaint.
     if (!native_ || !visible_ || surfaceDirty_) return;
     compose(frame_);
-    native_->present(frame_);
+    Region damage;
+    swap(damage, damage_);
+    if (!damage.empty()) native_->present(frame_, damage);
 }
 
 void Form::paintIfDirty() {
@@ -288,7 +294,10 @@ void Form::deliver(const Event& e) {
         if (onKeyUp) onKeyUp(e.key, e.shift);
         break;
     case EventType::Expose:
-        if (loaded()) paint();
+        if (loaded()) {
+            markAllDirty();
+            paint();
+        }
         break;
     case EventType::Quit:
     case EventType::Wake:

@@ -83,10 +83,13 @@ public:
 
     // Called by the toolkit and the controls.
     void deliver(const Event& event);
-    void markDirty(bool surface = true) {
+    // A change inside `area` (window pixels) waits for the next paint.
+    void markDirty(Rect area, bool surface = true) {
         dirty_ = true;
         surfaceDirty_ = surfaceDirty_ || surface;
+        damage_.unite(area);
     }
+    void markAllDirty() { markDirty({0, 0, size_.width, size_.height}); }
     // A picture window is a child window: a new picture or visibility shows at once, also while a
     // handler blocks. It is no forced repaint of the window: the surface's changes still wait.
     void presentChild();
@@ -108,6 +111,7 @@ private:
     bool shownOnce_ = false;
     bool dirty_ = true;
     bool surfaceDirty_ = true; // a change of the surface (or the size) not painted yet
+    Region damage_;            // what changed since the last present
     Picture picture_;
     std::optional<Region> outline_;
     Cursor cursor_ = Cursor::Default;

@@ -21,7 +21,12 @@ public:
     void setVisible(bool visible) override { visible_ = visible; }
     void setBounds(Rect screen) override { bounds_ = screen; }
     Point position() const override { return {bounds_.x, bounds_.y}; }
-    void present(const Image& frame) override { frame_ = frame; ++presents_; }
+    using NativeWindow::present;
+    void present(const Image& frame, const Region& damage) override {
+        frame_ = frame;
+        damage_ = damage;
+        ++presents_;
+    }
     void setOutline(const Region& outline) override { outline_ = outline; hasOutline_ = true; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void setIcon(const Image& icon) override { icon_ = icon; }
@@ -32,6 +37,7 @@ public:
     Rect bounds() const { return bounds_; }
     const Image& frame() const { return frame_; }
     int presents() const { return presents_; }
+    const Region& lastDamage() const { return damage_; }
     const Region* outline() const { return hasOutline_ ? &outline_ : nullptr; }
     Cursor cursor() const { return cursor_; }
     const Image& icon() const { return icon_; }
@@ -46,6 +52,7 @@ private:
     Rect bounds_;
     Image frame_;
     int presents_ = 0;
+    Region damage_;
     Region outline_;
     bool hasOutline_ = false;
     Cursor cursor_ = Cursor::Default;

@@ -41,6 +41,10 @@ void Region::unite(Rect r) {
     pixman_region32_union_rect(&r_, &r_, r.x, r.y, static_cast<unsigned>(r.width), static_cast<unsigned>(r.height));
 }
 
+void Region::intersect(const Region& other) {
+    pixman_region32_intersect(&r_, &r_, const_cast<pixman_region32_t*>(&other.r_));
+}
+
 std::vector<Rect> Region::rects() const {
     int n = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &n);

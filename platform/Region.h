@@ -20,6 +20,7 @@ public:
 
     void unite(const Region& other); // CombineRgn RGN_OR
     void unite(Rect r);
+    void intersect(const Region& other);
     std::vector<Rect> rects() const;
     bool contains(int x, int y) const;
     std::int64_t area() const;   // px

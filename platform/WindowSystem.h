@@ -35,7 +35,9 @@ public:
     virtual void setVisible(bool visible) = 0;
     virtual void setBounds(Rect screen) = 0;                 // px, screen coordinates
     virtual Point position() const = 0;                      // px, where the window is now
-    virtual void present(const Image& frame) = 0;            // the whole window's pixels
+    // The window's pixels; only what lies in `damage` changed since the last present.
+    virtual void present(const Image& frame, const Region& damage) = 0;
+    void present(const Image& frame) { present(frame, Region(Rect{0, 0, frame.width, frame.height})); }
     virtual void setOutline(const Region& outline) = 0;      // bounding and input shape
     virtual void setCursor(Cursor cursor) = 0;
     virtual void setIcon(const Image& icon) = 0;             // alpha 0 where transparent

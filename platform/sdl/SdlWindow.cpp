@@ -9,19 +9,27 @@
 
 namespace platform {
 
-void presentImage(SDL_Window* window, const Image& image) {
+void presentImage(SDL_Window* window, const Image& image, const Region& damage) {
     SDL_Surface* surface = SDL_GetWindowSurface(window); // owned by the window
     if (!surface) return;
-    const int w = std::min(surface->w, image.width), h = std::min(surface->h, image.height);
-    if (w > 0 && h > 0) {
-        const bool lock = SDL_MUSTLOCK(surface);
-        if (!lock || SDL_LockSurface(surface) == 0) {
-            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4,
-                              surface->format->format, surface->pixels, surface->pitch);
-            if (lock) SDL_UnlockSurface(surface);
-        }
+    Region visible(Rect{0, 0, std::min(surface->w, image.width), std::min(surface->h, image.height)});
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : damage.rects()) {
+        Region part(r);
+        part.intersect(visible);
+        for (const Rect& p : part.rects()) rects.push_back({p.x, p.y, p.width, p.height});
     }
-    SDL_UpdateWindowSurface(window);
+    if (rects.empty()) return;
+    const bool lock = SDL_MUSTLOCK(surface);
+    if (lock && SDL_LockSurface(surface) != 0) return;
+    const int bytes = surface->format->BytesPerPixel;
+    for (const SDL_Rect& r : rects)
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888,
+                          image.pixels.data() + static_cast<std::size_t>(r.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(r.x),
+                          image.width * 4, surface->format->format,
+                          static_cast<std::uint8_t*>(surface->pixels) + r.y * surface->pitch + r.x * bytes, surface->pitch);
+    if (lock) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
 SdlWindow::SdlWindow(SdlWindowSystem& system, const WindowOptions& options) : system_(system) {
@@ -71,8 +79,8 @@ Point SdlWindow::position() const {
     return x11::position(window_.get()); // SDL learns of a move only when it reads the events
 }
 
-void SdlWindow::present(const Image& frame) {
-    presentImage(window_.get(), frame);
+void SdlWindow::present(const Image& frame, const Region& damage) {
+    presentImage(window_.get(), frame, damage);
     presented_ = true;
     applyOutline(); // in case the surface came with a new X window
 }

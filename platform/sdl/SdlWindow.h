@@ -22,7 +22,8 @@ public:
     void setVisible(bool visible) override;
     void setBounds(Rect screen) override;
     Point position() const override;
-    void present(const Image& frame) override;
+    using NativeWindow::present;
+    void present(const Image& frame, const Region& damage) override;
     void setOutline(const Region& outline) override;
     void setCursor(Cursor cursor) override;
     void setIcon(const Image& icon) override;
@@ -50,6 +51,9 @@ private:
 };
 
 // Copies the image into the window's surface (clipped to both) and puts it on the screen.
-void presentImage(SDL_Window* window, const Image& image);
+void presentImage(SDL_Window* window, const Image& image, const Region& damage);
+inline void presentImage(SDL_Window* window, const Image& image) {
+    presentImage(window, image, Region(Rect{0, 0, image.width, image.height}));
+}
 
 } // namespace platform

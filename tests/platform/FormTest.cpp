@@ -239,3 +239,22 @@ TEST_F(FormFixture, ChangesMadeBeforeTheLoopShowBeforeItWaits) {
     run();
     EXPECT_EQ(before, 0xFF00FF00u);
 }
+
+TEST_F(FormFixture, APaintSendsOnlyWhatChangedAndNothingWhenNothingDid) {
+    run();
+    HeadlessWindow* w = ws.window(id());
+    const int before = w->presents();
+    const std::uint64_t paints = form.paints();
+    lit.setPicture(Picture::fromImage(Image(40, 40, 0xFFFF0000)));
+    lit.hide();
+    form.refresh(); // the picture's rectangle changed
+    EXPECT_EQ(w->presents(), before + 1);
+    EXPECT_EQ(w->lastDamage().extents(), (Rect{20, 20, 40, 40}));
+    form.refresh(); // nothing new
+    EXPECT_EQ(w->presents(), before + 1);
+    EXPECT_EQ(form.paints(), paints + 2) << "still a paint for the form";
+    form.setHeight(60); // a new size: the whole window goes again
+    form.refresh();
+    EXPECT_EQ(w->lastDamage().extents(), (Rect{0, 0, 100, 60}));
+    EXPECT_EQ(w->frame().at(30, 30), 0xFF808080u);
+}

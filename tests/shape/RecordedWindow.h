@@ -25,9 +25,10 @@ public:
         inner_->setBounds(r);
     }
     platform::Point position() const override { return inner_->position(); }
-    void present(const platform::Image& frame) override {
+    using platform::NativeWindow::present;
+    void present(const platform::Image& frame, const platform::Region& damage) override {
         note("present " + std::to_string(frame.width) + "x" + std::to_string(frame.height));
-        inner_->present(frame);
+        inner_->present(frame, damage);
     }
     void setOutline(const platform::Region& outline) override {
         note("outline " + std::to_string(outline.area()));

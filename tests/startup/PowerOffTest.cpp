@@ -46,8 +46,7 @@ TEST_P(PowerOff, ClosesThroughTheCutDownSplash) {
     toolkit.run();
     EXPECT_EQ(ws.timeline(), (std::vector<std::string>{
                                  "2500 Melodrix present 320x293", // what Load changed shows before the loop waits
-                                 "3000 Melodrix present 320x293", // the down look, at once
-                                 "3000 Melodrix present 320x293", // the handler has returned
+                                 "3000 Melodrix present 320x293", // the down look, at once; nothing more after the handler
                                  "3100 Melodrix present 320x293", // the up look shows before the closing sound
                                  "3100 - play close.wav ToEnd",
                                  h + " Melodrix hide",
@@ -58,8 +57,7 @@ TEST_P(PowerOff, ClosesThroughTheCutDownSplash) {
                                  h + " splash bounds 520,423 239x178", // centred at its new height
                                  h + " splash present 239x178",
                                  h + " splash show",
-                                 h + " splash present 239x178",
-                                 h + " splash focus",
+                                 h + " splash focus", // its forced repaint found nothing new to send
                                  e + " splash destroy",
                                  e + " - stop", // the game window's unload
                                  e + " Melodrix destroy",
