@@ -1,57 +1,65 @@
 #include "platform/sdl/MixerSoundPlayer.h"
 
-#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 
 namespace platform {
 
 namespace {
 
-constexpr int channel = 0;    // the one voice
-constexpr int maxDevices = 32; // device ids probed for the mixer's own
+constexpr int channel = 0; // the one voice
 
 // SDL_mixer's finished callback takes no user data: the player that owns the mixer.
 std::atomic<MixerSoundPlayer*> owner{nullptr};
 
-std::array<SDL_AudioStatus, maxDevices> deviceStates() {
-    std::array<SDL_AudioStatus, maxDevices> states{};
-    for (int id = 1; id < maxDevices; ++id) states[static_cast<std::size_t>(id)] = SDL_GetAudioDeviceStatus(static_cast<SDL_AudioDeviceID>(id));
-    return states;
-}
-
 } // namespace
 
-MixerSoundPlayer::MixerSoundPlayer(std::filesystem::path folder)
-    : folder_(std::move(folder)), audio_(SDL_INIT_AUDIO) {
+MixerSoundPlayer::MixerSoundPlayer(std::filesystem::path folder, int idleMs)
+    : folder_(std::move(folder)), idleMs_(idleMs), audio_(SDL_INIT_AUDIO), timers_(SDL_INIT_TIMER) {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict"); // a truncated file does not load
     endEvent_ = SDL_RegisterEvents(1);
-    if (!audio_.ok() || endEvent_ == static_cast<Uint32>(-1) || owner.load()) return;
-    // SDL_mixer 2.6 keeps its device id to itself: it is the one that opens now.
-    const auto before = deviceStates();
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
-    const auto after = deviceStates();
-    for (int id = 1; id < maxDevices && !device_; ++id)
-        if (before[static_cast<std::size_t>(id)] == SDL_AUDIO_STOPPED && after[static_cast<std::size_t>(id)] != SDL_AUDIO_STOPPED)
-            device_ = static_cast<SDL_AudioDeviceID>(id);
+    if (!audio_.ok() || !timers_.ok() || endEvent_ == static_cast<Uint32>(-1) || owner.load()) return;
+    if (!openDevice()) return;
     open_ = true;
-    Mix_AllocateChannels(1);
     owner = this;
-    Mix_ChannelFinished(&MixerSoundPlayer::channelDone);
-    pause(true);
+    closeLater();
 }
 
 MixerSoundPlayer::~MixerSoundPlayer() {
     if (!open_) return;
+    cancelClose();
     Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    chunk_.reset();
+    closeDevice();
     owner = nullptr;
+}
+
+bool MixerSoundPlayer::openDevice() {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
+    Mix_AllocateChannels(1);
+    Mix_ChannelFinished(&MixerSoundPlayer::channelDone);
+    deviceOpen_ = true;
+    return true;
+}
+
+void MixerSoundPlayer::closeDevice() {
+    if (!deviceOpen_) return;
+    halt();
+    chunk_.reset();
     Mix_CloseAudio();
+    deviceOpen_ = false;
 }
 
 void MixerSoundPlayer::channelDone(int) {
     if (MixerSoundPlayer* p = owner.load()) p->finished();
+}
+
+Uint32 MixerSoundPlayer::idleOver(Uint32, void* event) {
+    // No mixer call and no player here: the player may be gone. Its handler decides.
+    SDL_Event e{};
+    e.type = static_cast<Uint32>(reinterpret_cast<std::uintptr_t>(event));
+    SDL_PushEvent(&e);
+    return 0; // once
 }
 
 void MixerSoundPlayer::finished() {
@@ -62,7 +70,7 @@ void MixerSoundPlayer::finished() {
     done_.notify_all();
     SDL_Event e{};
     e.type = endEvent_;
-    SDL_PushEvent(&e); // the main thread pauses the device (no mixer call in here)
+    SDL_PushEvent(&e); // the main thread starts the idle delay (no mixer call in here)
 }
 
 void MixerSoundPlayer::halt() {
@@ -71,8 +79,23 @@ void MixerSoundPlayer::halt() {
     finished_ = started_;
 }
 
-void MixerSoundPlayer::pause(bool paused) {
-    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+bool MixerSoundPlayer::idle() const {
+    std::lock_guard<std::mutex> l(lock_);
+    return finished_ >= started_;
+}
+
+void MixerSoundPlayer::closeLater() {
+    if (closeAt_ || !deviceOpen_) return;
+    // SDL's timer fires no earlier than its interval after this tick.
+    closeAt_ = SDL_GetTicks64() + static_cast<std::uint64_t>(idleMs_);
+    timer_ = SDL_AddTimer(static_cast<Uint32>(idleMs_), &MixerSoundPlayer::idleOver,
+                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(endEvent_)));
+}
+
+void MixerSoundPlayer::cancelClose() {
+    if (timer_) SDL_RemoveTimer(timer_); // an event it posted already finds no close pending
+    timer_ = 0;
+    closeAt_.reset();
 }
 
 int MixerSoundPlayer::lengthMs(const Mix_Chunk& chunk) const {
@@ -85,13 +108,15 @@ int MixerSoundPlayer::lengthMs(const Mix_Chunk& chunk) const {
 
 void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
     if (!open_) return;
+    cancelClose();
+    if (!deviceOpen_ && !openDevice()) return; // the chunk is loaded in the device's format
     while (!file.empty() && (file.front() == '\\' || file.front() == '/')) file.remove_prefix(1);
     const std::filesystem::path path = folder_ / std::filesystem::path(std::string(file));
     MixChunkPtr next(file.empty() ? nullptr : Mix_LoadWAV(path.c_str())); // read now, every time
     halt(); // every cue stops the one before, even one that does not load
     chunk_ = std::move(next);
     if (!chunk_) {
-        pause(true);
+        closeLater();
         return;
     }
     std::uint64_t generation = 0;
@@ -99,7 +124,6 @@ void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
         std::lock_guard<std::mutex> l(lock_);
         generation = ++started_;
     }
-    pause(false);
     if (Mix_PlayChannel(channel, chunk_.get(), mode == SoundMode::Loop ? -1 : 0) < 0) {
         // An empty or broken chunk: no callback will come.
         {
@@ -107,7 +131,7 @@ void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
             finished_ = generation;
         }
         chunk_.reset();
-        pause(true);
+        closeLater();
         return;
     }
     if (mode != SoundMode::ToEnd) return;
@@ -118,30 +142,28 @@ void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
         ended = done_.wait_until(l, limit, [&] { return finished_ >= generation; });
     }
     if (!ended) halt();
-    pause(true);
+    closeLater();
 }
 
 void MixerSoundPlayer::stop() {
-    if (!open_) return;
+    if (!deviceOpen_) return;
     halt();
     chunk_.reset();
-    pause(true);
+    closeLater();
 }
 
 void MixerSoundPlayer::ended() {
-    if (!open_) return;
-    bool idle = false;
-    {
-        std::lock_guard<std::mutex> l(lock_);
-        idle = finished_ >= started_;
+    if (!deviceOpen_ || !idle() || Mix_Playing(channel)) return;
+    if (!closeAt_) {
+        closeLater(); // the last cue has just finished
+    } else if (SDL_GetTicks64() >= *closeAt_) {
+        cancelClose();
+        closeDevice();
     }
-    if (idle && !Mix_Playing(channel)) pause(true);
 }
 
-bool MixerSoundPlayer::playing() const { return open_ && Mix_Playing(channel) != 0; }
+bool MixerSoundPlayer::playing() const { return deviceOpen_ && Mix_Playing(channel) != 0; }
 
-bool MixerSoundPlayer::devicePaused() const {
-    return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED;
-}
+bool MixerSoundPlayer::deviceOpen() const { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 } // namespace platform

@@ -8,18 +8,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 namespace platform {
 
 // The one-voice player on SDL_mixer. Each cue is read from its file when it plays; a file that
 // does not load plays nothing. Without an audio device every call does nothing and returns at once.
-// The device is paused while nothing plays: the end of a background cue posts endEvent(), whose
-// handler (on the main thread, see SdlWindowSystem::onUserEvent) calls ended().
+// An open device costs CPU even when silent, so it is closed once nothing has played for idleMs
+// and opened again by the next cue. The end of a background cue and the idle timer both post
+// endEvent(), whose handler (on the main thread, see SdlWindowSystem::onUserEvent) calls ended().
 class MixerSoundPlayer final : public SoundPlayer {
 public:
-    static constexpr int margin = 250; // ms a cue played to its end may run over its length
+    static constexpr int margin = 250;     // ms a cue played to its end may run over its length
+    static constexpr int idleDelay = 2000; // ms of silence before the device closes
 
-    explicit MixerSoundPlayer(std::filesystem::path folder = programFolder());
+    explicit MixerSoundPlayer(std::filesystem::path folder = programFolder(), int idleMs = idleDelay);
     ~MixerSoundPlayer() override;
     MixerSoundPlayer(const MixerSoundPlayer&) = delete;
     MixerSoundPlayer& operator=(const MixerSoundPlayer&) = delete;
@@ -27,25 +30,34 @@ public:
     void play(std::string_view file, SoundMode mode) override;
     void stop() override;
 
-    bool opened() const { return open_; }
+    bool opened() const { return open_; } // a device was found at the start
     Uint32 endEvent() const { return endEvent_; }
-    void ended();              // pauses the device when the last cue has finished
+    void ended();              // starts the idle delay when the last cue has finished; closes when it is over
     bool playing() const;      // a cue sounds now
-    bool devicePaused() const;
+    bool deviceOpen() const;   // the mixer holds its audio device now
 
 private:
     static void channelDone(int channel); // SDL_mixer's callback, on any thread
+    static Uint32 idleOver(Uint32 interval, void* event); // SDL's timer callback, on its thread
+    bool openDevice();
+    void closeDevice();
     void finished();
     void halt();               // stops the cue; its end fires in this thread
-    void pause(bool paused);
+    bool idle() const;         // no cue started that has not finished
+    void closeLater();         // from now, unless a close is pending already
+    void cancelClose();
     int lengthMs(const Mix_Chunk& chunk) const;
 
     std::filesystem::path folder_;
+    int idleMs_;                   // ms
     SdlSubsystem audio_;
+    SdlSubsystem timers_;
     bool open_ = false;
-    SDL_AudioDeviceID device_ = 0; // the mixer's device, 0 when not found
+    bool deviceOpen_ = false;
     Uint32 endEvent_ = 0;
     MixChunkPtr chunk_;            // the cue on the channel, freed only once halted
+    SDL_TimerID timer_ = 0;        // the pending close's timer, 0 when none
+    std::optional<std::uint64_t> closeAt_; // ms on SDL's tick clock; empty when no close is pending
 
     mutable std::mutex lock_;      // never held across a mixer call
     std::condition_variable done_;

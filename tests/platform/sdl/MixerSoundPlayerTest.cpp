@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <random>
 #include <thread>
@@ -24,11 +25,15 @@ long msSince(Clock::time_point t) {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
 }
 
-class MixerSoundPlayerTest : public ::testing::Test {
+// The player with the given idle delay, and the events it posts handed back to it as the window
+// system does.
+class PlayerFixture : public ::testing::Test {
 protected:
     static constexpr int toneMs = 400;  // ms
     static constexpr int longMs = 4000; // ms
     static constexpr int slack = 150;   // ms the dummy device may run ahead
+
+    explicit PlayerFixture(int idleMs) : player_(folder_, idleMs) {}
 
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -49,25 +54,41 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(player_.opened()) << "the dummy audio device did not open: " << SDL_GetError(); }
 
-    // Waits (really) until nothing plays, then hands the player its end events as the window
-    // system does. False when the sound is still playing after the timeout.
-    bool settle(std::chrono::milliseconds timeout) {
-        const auto until = Clock::now() + timeout;
-        while (player_.playing())
-            if (Clock::now() >= until) return false;
-            else std::this_thread::sleep_for(10ms);
+    // Waits for events (really) for `span`, or until `done` holds, and hands the player its own.
+    // Returns how many of the player's events came.
+    int pump(std::chrono::milliseconds span, const std::function<bool()>& done = {}) {
+        const auto until = Clock::now() + span;
+        int mine = 0;
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == player_.endEvent()) player_.ended();
-        return true;
+        while (!(done && done()) && Clock::now() < until)
+            if (SDL_WaitEventTimeout(&e, 10) && e.type == player_.endEvent()) {
+                player_.ended();
+                ++mine;
+            }
+        return mine;
+    }
+    bool closes(std::chrono::milliseconds deadline) {
+        pump(deadline, [&] { return !player_.deviceOpen(); });
+        return !player_.deviceOpen();
+    }
+    bool stopsPlaying(std::chrono::milliseconds deadline) {
+        pump(deadline, [&] { return !player_.playing(); });
+        return !player_.playing();
     }
 
     static std::filesystem::path folder_;
     SdlSubsystem events_{SDL_INIT_EVENTS};
-    MixerSoundPlayer player_{folder_};
+    MixerSoundPlayer player_;
 };
 
-std::filesystem::path MixerSoundPlayerTest::folder_;
+std::filesystem::path PlayerFixture::folder_;
+
+// A short idle delay: the device closes soon after each test's last cue.
+class MixerSoundPlayerTest : public PlayerFixture {
+protected:
+    static constexpr int idleMs = 50; // ms
+    MixerSoundPlayerTest() : PlayerFixture(idleMs) {}
+};
 
 TEST_F(MixerSoundPlayerTest, ToEndReturnsOnceTheSoundHasPlayed) {
     const auto start = Clock::now();
@@ -76,7 +97,7 @@ TEST_F(MixerSoundPlayerTest, ToEndReturnsOnceTheSoundHasPlayed) {
     EXPECT_GE(took, toneMs - slack) << "returned before the sound could have played";
     EXPECT_LT(took, toneMs + MixerSoundPlayer::margin + 2000) << "waited far past the sound's end";
     EXPECT_FALSE(player_.playing());
-    EXPECT_TRUE(player_.devicePaused()) << "the device mixes silence after the sound";
+    EXPECT_TRUE(closes(3s)) << "the device stays open after the sound and the idle delay";
 }
 
 TEST_F(MixerSoundPlayerTest, AFileThatDoesNotLoadPlaysNothingAndReturnsAtOnce) {
@@ -90,9 +111,9 @@ TEST_F(MixerSoundPlayerTest, AFileThatDoesNotLoadPlaysNothingAndReturnsAtOnce) {
             EXPECT_LT(msSince(start), 1000) << "mode " << static_cast<int>(mode);
             std::this_thread::sleep_for(30ms); // what little a truncated file holds is over by now
             EXPECT_FALSE(player_.playing()) << "mode " << static_cast<int>(mode) << ": the cue before goes on";
-            EXPECT_TRUE(player_.devicePaused()) << "mode " << static_cast<int>(mode);
         }
     }
+    EXPECT_TRUE(closes(3s)) << "a cue that played nothing keeps the device open";
 }
 
 TEST_F(MixerSoundPlayerTest, ALeadingBackslashNamesAFileInTheFolder) {
@@ -103,7 +124,6 @@ TEST_F(MixerSoundPlayerTest, ALeadingBackslashNamesAFileInTheFolder) {
 TEST_F(MixerSoundPlayerTest, ALaterCueCutsOnePlayingInTheBackground) {
     player_.play("long.wav", SoundMode::Background);
     ASSERT_TRUE(player_.playing());
-    EXPECT_FALSE(player_.devicePaused());
     const auto start = Clock::now();
     player_.play("tone.wav", SoundMode::ToEnd);
     const long took = msSince(start);
@@ -113,46 +133,79 @@ TEST_F(MixerSoundPlayerTest, ALaterCueCutsOnePlayingInTheBackground) {
 
     player_.play("long.wav", SoundMode::Background);
     player_.play("blip.wav", SoundMode::Background);
-    ASSERT_TRUE(settle(3s)) << "the long cue plays on under the blip";
-    EXPECT_TRUE(player_.devicePaused()) << "the device mixes silence once the blip has ended";
+    EXPECT_TRUE(stopsPlaying(3s)) << "the long cue plays on under the blip";
+    EXPECT_TRUE(closes(3s)) << "the device stays open once the blip has ended";
 }
 
-TEST_F(MixerSoundPlayerTest, BackgroundReturnsAtOnceAndTheEndPausesTheDevice) {
+TEST_F(MixerSoundPlayerTest, BackgroundReturnsAtOnceAndItsEndLetsTheDeviceClose) {
     const auto start = Clock::now();
     player_.play("tone.wav", SoundMode::Background);
     EXPECT_LT(msSince(start), toneMs - slack) << "a background cue waited";
     EXPECT_TRUE(player_.playing());
-    EXPECT_FALSE(player_.devicePaused());
-    ASSERT_TRUE(settle(toneMs * 1ms + 3s));
-    EXPECT_TRUE(player_.devicePaused());
+    pump(std::chrono::milliseconds(toneMs - slack));
+    EXPECT_TRUE(player_.deviceOpen()) << "closed under a cue that plays";
+    EXPECT_TRUE(closes(toneMs * 1ms + 3s));
 }
 
-TEST_F(MixerSoundPlayerTest, AnEndThatComesAfterTheNextCueStartedLeavesTheDeviceRunning) {
+TEST_F(MixerSoundPlayerTest, AnEndThatComesAfterTheNextCueStartedLeavesTheDeviceOpen) {
     player_.play("blip.wav", SoundMode::Background);
     std::this_thread::sleep_for(300ms); // the blip is over; its end event waits in the queue
     player_.play("long.wav", SoundMode::Background);
-    SDL_Event e;
-    int ends = 0;
-    while (SDL_PollEvent(&e))
-        if (e.type == player_.endEvent()) {
-            player_.ended();
-            ++ends;
-        }
-    ASSERT_GE(ends, 1) << "the blip's end was not announced";
+    ASSERT_GE(pump(300ms), 1) << "the blip's end was not announced";
     EXPECT_TRUE(player_.playing());
-    EXPECT_FALSE(player_.devicePaused()) << "paused under a cue that plays";
+    EXPECT_TRUE(player_.deviceOpen()) << "closed under a cue that plays";
 }
 
-TEST_F(MixerSoundPlayerTest, LoopPlaysOnUntilStop) {
+TEST_F(MixerSoundPlayerTest, ALoopKeepsTheDeviceOpenUntilStopThenTheDelayClosesIt) {
     player_.play("blip.wav", SoundMode::Loop);
-    std::this_thread::sleep_for(400ms); // several rounds of the 60 ms blip
+    pump(400ms); // several rounds of the 60 ms blip, and many idle delays
     EXPECT_TRUE(player_.playing()) << "the loop ended by itself";
-    EXPECT_FALSE(player_.devicePaused());
+    EXPECT_TRUE(player_.deviceOpen());
     player_.stop();
     EXPECT_FALSE(player_.playing());
-    EXPECT_TRUE(player_.devicePaused());
-    player_.stop(); // nothing plays: no harm
+    EXPECT_TRUE(closes(3s)) << "the device stays open after stop()";
+    player_.stop(); // nothing plays and no device: no harm
     EXPECT_FALSE(player_.playing());
+    EXPECT_FALSE(player_.deviceOpen()) << "stop() opened the device";
+}
+
+TEST_F(MixerSoundPlayerTest, ACueAfterTheCloseOpensTheDeviceAgainAndPlays) {
+    for (SoundMode mode : {SoundMode::ToEnd, SoundMode::Background, SoundMode::Loop}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+        player_.stop();
+        ASSERT_TRUE(closes(3s));
+        const auto start = Clock::now();
+        player_.play("tone.wav", mode);
+        const long took = msSince(start);
+        if (mode == SoundMode::ToEnd) {
+            EXPECT_GE(took, toneMs - slack) << "returned before the sound could have played";
+            EXPECT_LT(took, toneMs + MixerSoundPlayer::margin + 2000) << "waited far past the sound's end";
+        } else {
+            EXPECT_TRUE(player_.playing());
+        }
+        EXPECT_TRUE(player_.deviceOpen());
+    }
+    player_.stop();
+    ASSERT_TRUE(closes(3s));
+    player_.play("missing.wav", SoundMode::ToEnd);
+    EXPECT_FALSE(player_.playing());
+    EXPECT_TRUE(closes(3s)) << "a cue that does not load keeps the reopened device";
+}
+
+TEST_F(MixerSoundPlayerTest, ACueStartedJustBeforeTheCloseCancelsIt) {
+    struct Case {
+        const char* when;
+        std::chrono::milliseconds gap; // between the blip's end and the next cue, no event handled
+    };
+    for (const Case& c : {Case{"before the timer fires", 0ms}, Case{"after it fired, its event unhandled", 200ms}}) {
+        SCOPED_TRACE(c.when);
+        player_.play("blip.wav", SoundMode::ToEnd);
+        std::this_thread::sleep_for(c.gap);
+        player_.play("long.wav", SoundMode::Background);
+        pump(300ms);
+        EXPECT_TRUE(player_.playing()) << "the close cut the cue";
+        EXPECT_TRUE(player_.deviceOpen());
+    }
 }
 
 TEST_F(MixerSoundPlayerTest, TheFileIsReadWhenItPlays) {
@@ -164,6 +217,25 @@ TEST_F(MixerSoundPlayerTest, TheFileIsReadWhenItPlays) {
     EXPECT_TRUE(player_.playing()) << "a file that appeared later is not played";
     player_.stop();
     std::filesystem::remove(file);
+}
+
+// A delay long enough to tell when it starts.
+class MixerSoundPlayerDelayTest : public PlayerFixture {
+protected:
+    static constexpr int idleMs = 1500; // ms
+    MixerSoundPlayerDelayTest() : PlayerFixture(idleMs) {}
+};
+
+TEST_F(MixerSoundPlayerDelayTest, TheDelayRunsFromTheLastCuesEnd) {
+    player_.play("tone.wav", SoundMode::ToEnd);
+    pump(1000ms);
+    ASSERT_TRUE(player_.deviceOpen()) << "closed before the delay";
+    player_.play("tone.wav", SoundMode::ToEnd);
+    const auto end = Clock::now();
+    pump(1000ms); // 2400 ms after the first cue's end
+    EXPECT_TRUE(player_.deviceOpen()) << "the delay ran from the first cue";
+    EXPECT_TRUE(closes(idleMs * 1ms + 3s)) << "the device stays open after the delay";
+    EXPECT_GE(msSince(end), idleMs - 20) << "closed before the delay";
 }
 
 TEST(MixerSoundPlayerWithoutDevice, IsSilentAndToEndReturnsAtOnce) {
