@@ -103,11 +103,11 @@ void ApplePainter::paint(cairo_t* cr, AppleLook look) {
     cairo_translate(cr, kX - 19, kY - 18);
     cairo_rotate(cr, -0.6);
     cairo_scale(cr, 13, 8);
-    cairo_pattern_t* spec = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    addStop(spec, 0.0, Rgb{1, 1, 1}, 0.9);
-    addStop(spec, 1.0, Rgb{1, 1, 1}, 0.0);
+    cairo_pattern_t* highlight = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    addStop(highlight, 0.0, Rgb{1, 1, 1}, 0.9);
+    addStop(highlight, 1.0, Rgb{1, 1, 1}, 0.0);
     cairo_arc(cr, 0, 0, 1, 0, 6.2832);
-    cairo_set_source(cr, spec);
+    cairo_set_source(cr, highlight);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_save(cr);
@@ -116,10 +116,10 @@ void ApplePainter::paint(cairo_t* cr, AppleLook look) {
     cairo_scale(cr, 8, 4.5);
     cairo_arc(cr, 0, 0, 1, 0, 6.2832);
     cairo_clip(cr);
-    cairo_set_source(cr, spec);
+    cairo_set_source(cr, highlight);
     cairo_paint_with_alpha(cr, 0.45);
     cairo_restore(cr);
-    cairo_pattern_destroy(spec);
+    cairo_pattern_destroy(highlight);
 
     // Chrome outline: bands of light and dark grey around the body.
     cairo_pattern_t* chrome = cairo_pattern_create_linear(kX - 42, kY - 44, kX + 42, kY + 42);

@@ -38,13 +38,13 @@ void specular(cairo_t* cr, double cx, double cy, double rx, double ry, double al
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* spec = cairo_pattern_create_radial(0, -0.2, 0, 0, 0, 1);
-    addStop(spec, 0.0, Rgb{1, 1, 1}, alpha);
-    addStop(spec, 1.0, Rgb{1, 1, 1}, 0.0);
+    cairo_pattern_t* highlight = cairo_pattern_create_radial(0, -0.2, 0, 0, 0, 1);
+    addStop(highlight, 0.0, Rgb{1, 1, 1}, alpha);
+    addStop(highlight, 1.0, Rgb{1, 1, 1}, 0.0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_set_source(cr, spec);
+    cairo_set_source(cr, highlight);
     cairo_fill(cr);
-    cairo_pattern_destroy(spec);
+    cairo_pattern_destroy(highlight);
     cairo_restore(cr);
 }
 

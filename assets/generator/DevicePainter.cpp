@@ -151,13 +151,13 @@ void DevicePainter::paintGlassKnob(cairo_t* cr, double cx, double cy, double r) 
     cairo_save(cr);
     cairo_translate(cr, cx - r * 0.3, cy - r * 0.45);
     cairo_scale(cr, r * 0.5, r * 0.32);
-    cairo_pattern_t* spec = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    addStop(spec, 0.0, Rgb{1, 1, 1}, 0.95);
-    addStop(spec, 1.0, Rgb{1, 1, 1}, 0.0);
+    cairo_pattern_t* highlight = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    addStop(highlight, 0.0, Rgb{1, 1, 1}, 0.95);
+    addStop(highlight, 1.0, Rgb{1, 1, 1}, 0.0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_set_source(cr, spec);
+    cairo_set_source(cr, highlight);
     cairo_fill(cr);
-    cairo_pattern_destroy(spec);
+    cairo_pattern_destroy(highlight);
     cairo_restore(cr);
     cairo_set_line_width(cr, 1.0);
     cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * kPi);
