@@ -1,19 +1,13 @@
 #include "BmpWriter.h"
 
+#include "LittleEndian.h"
+
 #include <fstream>
 #include <stdexcept>
 
 namespace gen {
 namespace {
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(v & 255);
-    out.push_back((v >> 8) & 255);
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
 
 std::vector<std::uint8_t> headers(int width, int height, int bits, int paletteEntries) {
     const std::uint32_t stride = ((width * bits / 8) + 3) & ~3u;

@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include "LittleEndian.h"
+
 #include <fstream>
 #include <stdexcept>
 
 namespace gen {
 namespace {
 
-void put16(std::vector<std::uint8_t>& o, std::uint32_t v) {
-    o.push_back(v & 255);
-    o.push_back((v >> 8) & 255);
-}
-void put32(std::vector<std::uint8_t>& o, std::uint32_t v) {
-    put16(o, v & 0xffff);
-    put16(o, v >> 16);
-}
 void tag(std::vector<std::uint8_t>& o, const char* t) { o.insert(o.end(), t, t + 4); }
 
 } // namespace
