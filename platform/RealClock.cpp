@@ -1,5 +1,7 @@
 #include "platform/RealClock.h"
 
+#include "platform/StopSignal.h"
+
 #include <thread>
 
 namespace platform {
@@ -10,7 +12,11 @@ std::uint64_t RealClock::now() const {
 }
 
 void RealClock::sleep(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (stop_) {
+        stop_->waitFor(ms);
+    } else if (ms > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
 }
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/sdl/MixerSoundPlayer.h"
 
+#include "platform/StopSignal.h"
+
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 
 namespace platform {
@@ -106,8 +108,27 @@ int MixerSoundPlayer::lengthMs(const Mix_Chunk& chunk) const {
     return static_cast<int>(std::uint64_t{chunk.alen} * 1000u / (static_cast<std::uint64_t>(freq) * frameBytes));
 }
 
+bool MixerSoundPlayer::stopRequested() const { return stopSignal_ && stopSignal_->requested(); }
+
+bool MixerSoundPlayer::waitForEnd(std::uint64_t generation, std::chrono::steady_clock::time_point limit) {
+    std::unique_lock<std::mutex> l(lock_);
+    const auto ended = [&] { return finished_ >= generation; };
+    if (!stopSignal_) return done_.wait_until(l, limit, ended);
+    // The signal handler cannot wake a condition variable: look at the flag between slices.
+    while (!stopSignal_->requested()) {
+        const auto slice = std::min(limit, std::chrono::steady_clock::now() + std::chrono::milliseconds(stopPoll));
+        if (done_.wait_until(l, slice, ended)) return true;
+        if (slice == limit) return false;
+    }
+    return ended();
+}
+
 void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
     if (!open_) return;
+    if (stopRequested()) {
+        stop();
+        return;
+    }
     cancelClose();
     if (!deviceOpen_ && !openDevice()) return; // the chunk is loaded in the device's format
     while (!file.empty() && (file.front() == '\\' || file.front() == '/')) file.remove_prefix(1);
@@ -136,12 +157,7 @@ void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
     }
     if (mode != SoundMode::ToEnd) return;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs(*chunk_) + margin);
-    bool ended = false;
-    {
-        std::unique_lock<std::mutex> l(lock_);
-        ended = done_.wait_until(l, limit, [&] { return finished_ >= generation; });
-    }
-    if (!ended) halt();
+    if (!waitForEnd(generation, limit)) halt();
     closeLater();
 }
 

@@ -2,14 +2,17 @@
 
 namespace platform {
 
-std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string* error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string* error, const StopSignal* stop) {
+    if (stop) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto p = std::make_unique<SdlPlatform>(Key{});
     p->windows_ = SdlWindowSystem::open(error);
     if (!p->windows_) return nullptr;
+    p->windows_->setStopSignal(stop);
     p->text_ = std::make_unique<TtfTextRenderer>();
     p->windows_->setTextRenderer(p->text_.get());
     auto mixer = std::make_unique<MixerSoundPlayer>();
     if (mixer->opened()) {
+        mixer->setStopSignal(stop);
         MixerSoundPlayer* player = mixer.get();
         p->windows_->onUserEvent(player->endEvent(), [player] { player->ended(); });
         p->sound_ = std::move(mixer);

@@ -14,13 +14,16 @@
 
 namespace platform {
 
+class StopSignal;
+
 class SdlPlatform {
     struct Key {};
 
 public:
     // nullptr and a one-line reason (naming DISPLAY) when there is no display. Without sound
-    // the player is silent; without fonts the text renderer draws nothing.
-    static std::unique_ptr<SdlPlatform> open(std::string* error);
+    // the player is silent; without fonts the text renderer draws nothing. Given a stop signal,
+    // SDL installs no signal handlers and the waits of the windows and the sound watch it.
+    static std::unique_ptr<SdlPlatform> open(std::string* error, const StopSignal* stop = nullptr);
     explicit SdlPlatform(Key) {}
     ~SdlPlatform();
 

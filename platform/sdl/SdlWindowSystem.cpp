@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindowSystem.h"
 
+#include "platform/StopSignal.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/VirtualKey.h"
 
@@ -66,6 +67,7 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::open(std::string* error) {
         return nullptr;
     }
     SDL_StopTextInput(); // key codes only; no input method
+    x11::exitWhenDisplayLost(); // after SDL's video start, so that no handler of its own replaces it
     return system;
 }
 
@@ -80,6 +82,12 @@ std::unique_ptr<NativeWindow> SdlWindowSystem::createWindow(const WindowOptions&
 void SdlWindowSystem::setTextRenderer(TextRenderer* text) {
     tooltip_.hide();
     tooltip_ = SdlTooltip(text);
+}
+
+void SdlWindowSystem::setStopSignal(const StopSignal* stop) {
+    waker_.reset();
+    stop_ = stop;
+    if (stop_) waker_.emplace(*stop_);
 }
 
 void SdlWindowSystem::onUserEvent(Uint32 type, std::function<void()> handler) {
@@ -128,6 +136,7 @@ SdlWindow* SdlWindowSystem::find(Uint32 id) const {
 
 std::optional<Event> SdlWindowSystem::waitEvent() {
     for (;;) {
+        if (stop_ && stop_->requested()) return Event{EventType::Quit};
         if (!pending_.empty()) {
             Event e = pending_.front();
             pending_.pop_front();
@@ -268,6 +277,7 @@ void SdlWindowSystem::moveLoop(NativeWindow& native) {
     Point last = start;
     for (;;) {
         SDL_Delay(8);
+        if (stop_ && stop_->requested()) return;
         // The window stays where the last read with the button down left it: the pointer may
         // have gone on since the release.
         if (!x11::pointer(window->sdl(), at)) return;

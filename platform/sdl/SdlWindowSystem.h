@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/TextRenderer.h"
 #include "platform/WindowSystem.h"
+#include "platform/sdl/SdlStopWaker.h"
 #include "platform/sdl/SdlSubsystem.h"
 #include "platform/sdl/SdlTooltip.h"
 #include "platform/sdl/TooltipSchedule.h"
@@ -15,9 +16,12 @@
 namespace platform {
 
 class SdlWindow;
+class StopSignal;
 
 // SDL2's video on the X11 driver: windows, input for the forms, the move loop and tooltips.
 // waitEvent sleeps in SDL_WaitEvent; it uses a timeout only while a tooltip is due.
+// Once a stop is requested, waitEvent returns Quit and the move loop ends.
+// Losing the X display ends the process with status 1 and one line on stderr.
 class SdlWindowSystem final : public WindowSystem {
     struct Key {};
 
@@ -35,6 +39,7 @@ public:
     void moveLoop(NativeWindow& window) override;
 
     void setTextRenderer(TextRenderer* text); // draws the tooltips; none, no tooltips
+    void setStopSignal(const StopSignal* stop);
     // An SDL event of this type is handled here, on this thread, and never reaches the forms.
     void onUserEvent(Uint32 type, std::function<void()> handler);
     const SdlTooltip& tooltip() const { return tooltip_; }
@@ -65,6 +70,8 @@ private:
     TextRenderer* text_ = nullptr;
     SdlCursorPtr arrow_;
     SdlCursorPtr sizeAll_;
+    const StopSignal* stop_ = nullptr;
+    std::optional<SdlStopWaker> waker_; // ends before video_ quits
 };
 
 } // namespace platform

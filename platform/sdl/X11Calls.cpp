@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <atomic>
+#include <unistd.h>
 #include <vector>
 
 namespace platform::x11 {
@@ -21,6 +23,16 @@ Target target(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
     return {info.info.x11.display, info.info.x11.window};
+}
+
+int lostDisplay(Display*) {
+    static constexpr char line[] = "melodrix: lost the X display\n";
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true)) {
+        const ssize_t n = write(STDERR_FILENO, line, sizeof line - 1);
+        (void)n;
+    }
+    _exit(1); // never back into Xlib, which would print its own message
 }
 
 } // namespace
@@ -87,5 +99,7 @@ void setInputFocus(SDL_Window* window, unsigned long focus) {
     XSetInputFocus(t.display, focus, RevertToParent, CurrentTime);
     XFlush(t.display);
 }
+
+void exitWhenDisplayLost() { XSetIOErrorHandler(&lostDisplay); }
 
 } // namespace platform::x11

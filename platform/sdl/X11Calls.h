@@ -18,5 +18,8 @@ Point position(SDL_Window* window); // the content's top-left on the screen, ask
 bool pointer(SDL_Window* window, Point& screen);
 unsigned long inputFocus(SDL_Window* window); // the X window that has the keyboard now
 void setInputFocus(SDL_Window* window, unsigned long focus);
+// From now on, a broken connection to any X display prints "melodrix: lost the X display" on
+// stderr and ends the process with status 1 (and nothing of Xlib's own).
+void exitWhenDisplayLost();
 
 } // namespace platform::x11
