@@ -127,6 +127,19 @@ void XSession::start(const Options& options) {
 
 XSession::~XSession() { shutDown(); }
 
+void XSession::killServer() {
+    if (x_) {
+        XSetErrorHandler(previous);
+        harness = nullptr;
+        XCloseDisplay(x_);
+        x_ = nullptr;
+    }
+    if (server_) {
+        server_->signal(SIGKILL);
+        server_->wait(5s);
+    }
+}
+
 void XSession::shutDown() {
     if (x_) {
         XSetErrorHandler(previous);

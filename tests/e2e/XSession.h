@@ -47,6 +47,10 @@ public:
     _XDisplay* connection() const { return x_; }
     const std::filesystem::path& folder() const { return dir_; } // scratch folder, removed at the end
 
+    // Kills the X server at once, as a crash would; the harness's own connection is closed
+    // first, and nothing here may be asked of the display afterwards.
+    void killServer();
+
     // Starts a program on this display with SDL_AUDIODRIVER=dummy unless env says otherwise.
     ChildProcess launch(const std::vector<std::string>& argv, ChildProcess::Env env = {});
 
