@@ -14,8 +14,8 @@ int main() {
     // yet, and the process ends at once; from then on every wait wakes, and the loop unloads
     // both windows.
     platform::StopSignal stop;
-    stop.install();
     stop.setExitAtOnce(true);
+    stop.install();
     std::string error;
     const auto sdl = platform::SdlPlatform::open(&error, &stop);
     stop.setExitAtOnce(false);
