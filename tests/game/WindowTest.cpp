@@ -46,15 +46,15 @@ class CornerTest : public WindowTest, public ::testing::WithParamInterface<Point
 TEST_P(CornerTest, TheCentreButtonsCornersBelongToLevelAndHelp) {
     const PointCase c = GetParam();
     clickAt({c.x, c.y});
-    const auto files = sound.files();
-    const bool help = !files.empty() && files.front() == "close.wav";
-    const bool centre = !files.empty() && files.front() == "start.wav";
+    const auto heard = sound.heard();
+    const bool help = !heard.empty() && heard.front() == "close.wav Background";
+    const bool centre = !heard.empty() && heard.front() == "start.wav Background";
     EXPECT_EQ(help, c.reaches == Reaches::Help);
     EXPECT_EQ(frm.form.height(), c.reaches == Reaches::Help ? 423 : 293);
     EXPECT_EQ(centre, c.reaches == Reaches::New);
     EXPECT_EQ(frm.Playing, c.reaches == Reaches::New ? -1 : 0);
     if (c.reaches == Reaches::Nothing) {
-        EXPECT_TRUE(files.empty());
+        EXPECT_TRUE(heard.empty());
     }
 }
 
