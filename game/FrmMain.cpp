@@ -46,7 +46,6 @@ FrmMain::FrmMain(Services services, Skin pictures)
     }
     // Stacking on the surface, back to front: pressed looks, played looks, the lit centre,
     // the gauge's frame, then the hit areas.
-    std::vector<platform::Control*> lit;
     for (std::int16_t i = 0; i < 8; ++i) {
         auto& p = form.addControl(ControlKind::SurfacePicture, "pic1", padPlaces[static_cast<std::size_t>(i % 4)], i);
         p.setPicture(skin.pads[static_cast<std::size_t>(i)]);

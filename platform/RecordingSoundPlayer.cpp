@@ -11,10 +11,19 @@ void RecordingSoundPlayer::play(std::string_view file, SoundMode mode) {
 
 void RecordingSoundPlayer::stop() { cues_.push_back({"", true, SoundMode::Background, clock_.now()}); }
 
-std::vector<std::string> RecordingSoundPlayer::files() const {
+std::string RecordingSoundPlayer::text(const Cue& cue) {
+    if (cue.stop) return "stop";
+    switch (cue.mode) {
+    case SoundMode::ToEnd: return cue.file + " ToEnd";
+    case SoundMode::Background: return cue.file + " Background";
+    case SoundMode::Loop: return cue.file + " Loop";
+    }
+    return cue.file + " ?";
+}
+
+std::vector<std::string> RecordingSoundPlayer::heard(std::size_t from) const {
     std::vector<std::string> out;
-    for (const Cue& c : cues_)
-        if (!c.stop) out.push_back(c.file);
+    for (std::size_t i = from; i < cues_.size(); ++i) out.push_back(text(cues_[i]));
     return out;
 }
 

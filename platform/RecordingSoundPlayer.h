@@ -26,7 +26,9 @@ public:
 
     void setLength(const std::string& file, int ms) { lengths_[file] = ms; } // a file that exists
     const std::vector<Cue>& cues() const { return cues_; }
-    std::vector<std::string> files() const; // the played file names, stops left out
+    // A cue as tests compare it: "close.wav Background", "0c.wav ToEnd", "sample.wav Loop"; "stop".
+    static std::string text(const Cue& cue);
+    std::vector<std::string> heard(std::size_t from = 0) const; // text() of each cue from index `from` on
     void clear() { cues_.clear(); }
 
 private:

@@ -31,7 +31,7 @@ constexpr std::array<Place, 6> kKnobs{{{242, 39, 27, 27}, {47, 39, 27, 27}, {0, 
 
 // Drawn in the background.
 constexpr Place kEasyBox{25, 318, 12, 11};
-constexpr Place kMultiplyBox{81, 317, 21, 15};
+constexpr Place kMultiplyBox{81, 318, 21, 14};
 constexpr Place kGaugeFrame{290, 311, 14, 96};
 constexpr Place kGaugeSlot{295, 320, 4, 78};
 constexpr double kCentreX = 157.0, kCentreY = 158.0; // centre button, cairo units

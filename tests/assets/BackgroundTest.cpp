@@ -69,4 +69,48 @@ TEST_F(BackgroundOverMask, DrawsTheDiscBlueAndTheBannerStripPlain) {
         for (int x = 81; x <= 101; ++x) EXPECT_EQ(bg.rgb(x, y), 0u) << "the multiplier box is black at " << x << ", " << y;
 }
 
+// One pixel wide line of the background, inclusive.
+struct Line {
+    const char* name;
+    int x0, x1, y0, y1; // px
+};
+
+TEST_F(BackgroundOverMask, TheMultiplierBoxIsBlackOnlyInsideItsRectangle) {
+    // The box: x 81 to 101, y 318 to 331. A black pixel just outside it would show round the label.
+    constexpr Line around[] = {
+        {"the row above", 81, 101, 317, 317},
+        {"the row below", 81, 101, 332, 332},
+        {"the column left of it", 80, 80, 318, 331},
+        {"the column right of it", 102, 102, 318, 331},
+    };
+    for (const Line& l : around) {
+        int black = 0, firstX = -1, firstY = -1;
+        for (int y = l.y0; y <= l.y1; ++y)
+            for (int x = l.x0; x <= l.x1; ++x)
+                if (bg.rgb(x, y) == 0u && black++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        EXPECT_EQ(black, 0) << "expected no box-black pixel in " << l.name << ", got " << black << ", the first at " << firstX
+                            << ", " << firstY;
+    }
+}
+
+TEST_F(BackgroundOverMask, TheMultiplierLabelLiesWhollyOnTheBlackBox) {
+    // The label at 81, 318, 21 × 13 keeps the background on its edge: all of that edge must be the box.
+    for (const char* name : {"multiply_x2", "multiply_x5"}) {
+        const auto label = skintest::load(name);
+        ASSERT_TRUE(label.has_value()) << name;
+        ASSERT_EQ(label->width(), 21);
+        ASSERT_EQ(label->height(), 13);
+        int notBlack = 0;
+        for (int y = 0; y < label->height(); ++y)
+            for (int x = 0; x < label->width(); ++x) {
+                const bool ring = x == 0 || y == 0 || x == label->width() - 1 || y == label->height() - 1;
+                if (ring && (bg.rgb(81 + x, 318 + y) != 0u || label->rgb(x, y) != 0u)) ++notBlack;
+            }
+        EXPECT_EQ(notBlack, 0) << name << ": expected its whole edge black on the box, got " << notBlack << " other pixels";
+    }
+}
+
 } // namespace

@@ -79,7 +79,7 @@ TEST_P(ResetTest, ResetStopsTheGameAtLevelOneAndLeavesTheTurnState) {
     EXPECT_FALSE(frm.GameOver.visible());
     EXPECT_FALSE(frm.YouWin.visible());
     EXPECT_EQ(frm.Busy, c.busyAfter);
-    EXPECT_EQ(sound.files().back(), "reset.wav");
+    EXPECT_EQ(sound.heard().back(), "reset.wav Background");
     if (queued) {
         // The handler ran to its end first: the next turn, or the next level's first, was played.
         EXPECT_EQ(frm.PressIndex, -1);
@@ -92,7 +92,7 @@ TEST_P(ResetTest, ResetStopsTheGameAtLevelOneAndLeavesTheTurnState) {
         for (const Frame& f : framesFrom(firstFrame)) EXPECT_EQ(f.lit, before.lit) << "the lights stay";
     }
     clickPad(0);
-    EXPECT_EQ(sound.files().back(), "reset.wav") << "the pads are dead";
+    EXPECT_EQ(sound.heard().back(), "reset.wav Background") << "the pads are dead";
     startGame();
     EXPECT_EQ(frm.Sequence.size(), 5u) << "a new game plays level 1";
     EXPECT_EQ(frm.Busy, 0);
@@ -114,7 +114,7 @@ TEST_F(ButtonsTest, EveryMouseButtonPressesAndReleasesReset) {
         ws.mouseDown(id(), p.x, p.y, now(), b);
         run();
         EXPECT_TRUE(frm.Reset1.picture() == frm.skin.imgReset[1]) << "button " << b;
-        EXPECT_EQ(sound.files().back(), "reset.wav");
+        EXPECT_EQ(sound.heard().back(), "reset.wav Background");
         EXPECT_EQ(frm.Playing, -1) << "the press resets nothing";
         ws.mouseUp(id(), 5, 5, now(), b); // released off the button
         run();

@@ -11,9 +11,14 @@ class EasyModeTest : public GameFixture {
 protected:
     void SetUp() override { openPanel(); }
     void clickSwitch(std::int16_t button = platform::button::Left) { clickAt(centreOf(frm.Check1), button); }
+    // The switch's cues so far; each starts in the background.
     int ticks() const {
         int n = 0;
-        for (const auto& f : sound.files()) n += f == "tick.wav";
+        for (const auto& c : sound.cues())
+            if (c.file == "tick.wav") {
+                ++n;
+                EXPECT_EQ(platform::RecordingSoundPlayer::text(c), "tick.wav Background");
+            }
         return n;
     }
     // The switch's look, the label and the step agree with the mode.

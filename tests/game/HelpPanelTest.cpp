@@ -35,7 +35,7 @@ TEST_F(HelpPanelTest, AClickOpensThePanelAndTheNextClosesIt) {
     const platform::Rect start = screenBounds();
     down(help());
     EXPECT_EQ(look(), Look::Pressed);
-    EXPECT_EQ(sound.files(), std::vector<std::string>{"close.wav"});
+    EXPECT_EQ(sound.heard(), std::vector<std::string>{"close.wav Background"});
     EXPECT_EQ(frm.form.height(), 293) << "the press opens nothing";
     up(help());
     EXPECT_EQ(look(), Look::Normal);
@@ -91,7 +91,7 @@ TEST_F(HelpPanelTest, AHeldF1PressesAgainAndTogglesOnce) {
     for (int i = 0; i < 3; ++i) ws.keyDown(id(), platform::vk::F1, now() + 30u * static_cast<unsigned>(i));
     run();
     EXPECT_EQ(look(), Look::Pressed);
-    EXPECT_EQ(sound.files(), (std::vector<std::string>(3, "close.wav")));
+    EXPECT_EQ(sound.heard(), (std::vector<std::string>(3, "close.wav Background")));
     EXPECT_EQ(frm.form.height(), 293);
     ws.keyUp(id(), platform::vk::F1, now());
     run();

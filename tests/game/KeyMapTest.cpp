@@ -43,11 +43,6 @@ protected:
         firstCue = sound.cues().size();
         seeds = random.seeds;
     }
-    std::vector<std::string> filesSince() const {
-        std::vector<std::string> out;
-        for (const auto& c : cuesFrom(firstCue)) out.push_back(c.file);
-        return out;
-    }
     void down(std::int16_t code, std::int16_t shift = 0) {
         ws.keyDown(id(), code, now(), shift);
         run();
@@ -56,20 +51,25 @@ protected:
         ws.keyUp(id(), code, now(), shift);
         run();
     }
+    // The press half's cue and its mode; "" for none.
     static std::string pressSound(const KeyCase& k) {
         switch (k.acts) {
-        case Acts::Help: return "close.wav";
-        case Acts::Reset: return "reset.wav";
-        case Acts::New: return "start.wav";
-        case Acts::Pad: return game::toneFile(k.pad);
+        case Acts::Help: return "close.wav Background";
+        case Acts::Reset: return "reset.wav Background";
+        case Acts::New: return "start.wav Background";
+        case Acts::Pad: return game::toneFile(k.pad) + " ToEnd";
         case Acts::Off: break;
         }
         return "";
     }
+    static std::string pressFile(const KeyCase& k) {
+        const std::string s = pressSound(k);
+        return s.substr(0, s.find(' '));
+    }
     // What the press half of the key's control shows, `times` over.
     void expectPressed(const KeyCase& k, int times) {
-        const std::string file = pressSound(k);
-        EXPECT_EQ(filesSince(), file.empty() ? std::vector<std::string>{} : std::vector<std::string>(static_cast<std::size_t>(times), file));
+        const std::string cue = pressSound(k);
+        EXPECT_EQ(sound.heard(firstCue), cue.empty() ? std::vector<std::string>{} : std::vector<std::string>(static_cast<std::size_t>(times), cue));
         switch (k.acts) {
         case Acts::Help: EXPECT_TRUE(frm.Help.picture() == frm.skin.imgHP); break;
         case Acts::Reset: EXPECT_TRUE(frm.Reset1.picture() == frm.skin.imgReset[1]); break;
@@ -119,7 +119,7 @@ TEST_P(MappedKeyTest, AKeyUpWithoutItsKeyDownRunsTheReleaseAlone) {
     up(k.code, shift);
     for (const auto& c : cuesFrom(firstCue)) {
         if (k.acts != Acts::Pad) {
-            EXPECT_NE(c.file, pressSound(k)) << "no press sound";
+            EXPECT_NE(c.file, pressFile(k)) << "no press sound, in any mode";
         }
         EXPECT_NE(c.mode, platform::SoundMode::ToEnd) << "no press tone";
     }
@@ -147,7 +147,7 @@ TEST_P(UnmappedKeyTest, EveryOtherKeyDoesNothing) {
         down(GetParam(), shift);
         up(GetParam(), shift);
     }
-    EXPECT_EQ(filesSince(), std::vector<std::string>{});
+    EXPECT_EQ(sound.heard(firstCue), std::vector<std::string>{});
     EXPECT_EQ(frames.size(), paints) << "nothing to repaint";
     const Frame after = snapshot();
     EXPECT_EQ(after.lit, before.lit);

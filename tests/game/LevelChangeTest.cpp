@@ -35,11 +35,10 @@ TEST_F(LevelChangeTest, AWonLevelOfFiveBringsTheFanfareTheWinShowAndLevelTwo) {
 
     const auto cues = cuesFrom(firstCue);
     ASSERT_EQ(cues.size(), 3u);
-    EXPECT_EQ(cues[0].file, "Trumpet.wav");
+    EXPECT_EQ(sound.heard(firstCue), (std::vector<std::string>{"Trumpet.wav Background", "start.wav Background",
+                                                               game::toneFile(frm.Sequence[0]) + " Background"}));
     EXPECT_EQ(cues[0].at, t + 1000);
-    EXPECT_EQ(cues[1].file, "start.wav");
     EXPECT_EQ(cues[1].at, t + 7200);
-    EXPECT_EQ(cues[2].file, game::toneFile(frm.Sequence[0]));
     EXPECT_EQ(cues[2].at, t + 8450) << "8.45 s of pauses to the next level's first tone";
 
     const auto f = framesFrom(firstFrame);
@@ -110,9 +109,7 @@ TEST_P(TenthLevelTest, TheFinaleEndsTheGameAndTheLengthReturnsToLevelOne) {
     frm.PadUp(last);
     EXPECT_EQ(now() - t, 1000u + 3200u + 5000u) << "pause, win show and finale";
     EXPECT_EQ(sleptSince(firstSleep), 1000 + 3200 + 5000);
-    const auto cues = cuesFrom(firstCue);
-    ASSERT_EQ(cues.size(), 1u);
-    EXPECT_EQ(cues[0].file, "Trumpet.wav");
+    EXPECT_EQ(sound.heard(firstCue), std::vector<std::string>{"Trumpet.wav Background"});
 
     EXPECT_EQ(frm.Target, m.step);
     EXPECT_EQ(frm.LevelStep, m.step);
@@ -140,7 +137,7 @@ TEST_P(TenthLevelTest, TheFinaleEndsTheGameAndTheLengthReturnsToLevelOne) {
     pressKey(platform::vk::Right);
     openPanel();
     clickAt(centreOf(frm.Check1));
-    for (const auto& c : cuesFrom(deadCue)) EXPECT_EQ(c.file, "close.wav") << "only the help button sounds";
+    for (const std::string& c : sound.heard(deadCue)) EXPECT_EQ(c, "close.wav Background") << "only the help button sounds";
     for (const Frame& x : framesFrom(deadFrom)) EXPECT_EQ(x.lit, 0u);
     EXPECT_EQ(frm.LevelStep, m.step);
     EXPECT_EQ(frm.EasyMode, m.easy ? -1 : 0);

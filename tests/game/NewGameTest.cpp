@@ -174,11 +174,10 @@ TEST_F(NewGameTest, TheCentreButtonDuringPlaybackActsWhenThePlaybackHasEnded) {
     run();
     const auto cues = cuesFrom(firstCue);
     ASSERT_GE(cues.size(), 5u);
-    EXPECT_EQ(cues[0].file, game::toneFile(first));
-    EXPECT_EQ(cues[0].mode, SoundMode::ToEnd);
-    EXPECT_EQ(cues[1].file, game::toneFile(first));
-    EXPECT_EQ(cues[2].file, game::toneFile(second));
-    EXPECT_EQ(cues[3].file, "start.wav");
+    EXPECT_EQ(sound.heard(firstCue), (std::vector<std::string>{game::toneFile(first) + " ToEnd", game::toneFile(first) + " Background",
+                                                               game::toneFile(second) + " Background", "start.wav Background",
+                                                               game::toneFile(frm.Sequence[0]) + " Background"}))
+        << "the answer, turn 2's playback, then the new game";
     EXPECT_EQ(cues[3].at, t + toneMs + 1600) << "after turn 2 has played";
     EXPECT_EQ(frm.TurnLast, 0) << "a new game";
 }
@@ -189,17 +188,20 @@ TEST_F(NewGameTest, TheCentreButtonDuringALevelChangeActsAfterTheNextLevelsFirst
     for (int i = 0; i < 4; ++i) clickPad(frm.Sequence[static_cast<std::size_t>(i)]);
     const std::uint64_t t = now();
     const std::size_t firstCue = sound.cues().size();
-    clickPadLater(frm.Sequence[4], t);
+    const std::int16_t last = frm.Sequence[4];
+    clickPadLater(last, t);
     ws.mouseDown(id(), centreOf(frm.New).x, centreOf(frm.New).y, t + 2000);
     ws.mouseUp(id(), centreOf(frm.New).x, centreOf(frm.New).y, t + 2000);
     const int seeds = random.seeds;
     run();
-    std::vector<std::string> files;
-    for (const auto& c : cuesFrom(firstCue)) files.push_back(c.file);
-    ASSERT_EQ(files.size(), 6u);
-    EXPECT_EQ(files[1], "Trumpet.wav");
-    EXPECT_EQ(files[2], "start.wav") << "the level change's own press";
-    EXPECT_EQ(files[4], "start.wav") << "the queued press, after the next level's first tone";
+    const std::vector<std::string> heard = sound.heard(firstCue);
+    ASSERT_EQ(heard.size(), 6u);
+    EXPECT_EQ(heard[0], game::toneFile(last) + " ToEnd");
+    EXPECT_EQ(heard[1], "Trumpet.wav Background");
+    EXPECT_EQ(heard[2], "start.wav Background") << "the level change's own press";
+    EXPECT_EQ(heard[3].substr(1), "c.wav Background") << "the next level's first tone";
+    EXPECT_EQ(heard[4], "start.wav Background") << "the queued press, after the next level's first tone";
+    EXPECT_EQ(heard[5], game::toneFile(frm.Sequence[0]) + " Background");
     EXPECT_EQ(sound.cues()[firstCue + 4].at, t + toneMs + 8600);
     EXPECT_EQ(random.seeds, seeds + 2);
     EXPECT_EQ(frm.Target, 10) << "the queued release starts the new level again";
@@ -212,8 +214,9 @@ TEST_F(NewGameTest, AHeldSpaceLightsTheCentreAgainAndStartsOneGame) {
     ws.keyDown(id(), platform::vk::Space, now() + 530);
     ws.keyUp(id(), platform::vk::Space, now() + 600);
     run();
-    const auto files = sound.files();
-    EXPECT_EQ(std::count(files.begin(), files.end(), "start.wav"), 3);
+    EXPECT_EQ(sound.heard(), (std::vector<std::string>{"start.wav Background", "start.wav Background", "start.wav Background",
+                                                       game::toneFile(frm.Sequence[0]) + " Background"}))
+        << "a press on every repeat, then one game's first turn";
     EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(frm.Playing, -1);
     EXPECT_EQ(frm.Sequence.size(), 5u);
@@ -225,7 +228,7 @@ TEST_F(NewGameTest, APressWithoutAReleaseStartsNothing) {
     EXPECT_TRUE(frm.Image1.visible());
     EXPECT_EQ(frm.Playing, 0);
     EXPECT_TRUE(frm.Sequence.empty());
-    EXPECT_EQ(sound.files(), std::vector<std::string>{"start.wav"});
+    EXPECT_EQ(sound.heard(), std::vector<std::string>{"start.wav Background"});
 }
 
 TEST_F(NewGameTest, AnyMouseButtonWorksTheCentreButton) {

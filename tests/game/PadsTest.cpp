@@ -122,7 +122,7 @@ TEST_P(WrongLaterTest, AWrongPadLaterLeavesLevelGaugeAndPlaceAsTheyWere) {
     EXPECT_FALSE(frm.GameReady.visible());
     EXPECT_EQ(frm.Playing, 0);
     EXPECT_EQ(frm.Busy, -1);
-    EXPECT_EQ(sound.files().back(), "alert.wav");
+    EXPECT_EQ(sound.heard().back(), "alert.wav Background");
     expectPadsDead();
 }
 
@@ -139,7 +139,8 @@ TEST_F(PadsTest, EveryMouseButtonAnswersAlike) {
     for (std::int16_t pad = 0; pad < 3; ++pad) clickPad(pad, buttons[pad]);
     const auto cues = cuesFrom(firstCue);
     ASSERT_GE(cues.size(), 3u);
-    for (std::int16_t pad = 0; pad < 3; ++pad) EXPECT_EQ(cues[static_cast<std::size_t>(pad)].file, game::toneFile(pad));
+    for (std::int16_t pad = 0; pad < 3; ++pad)
+        EXPECT_EQ(platform::RecordingSoundPlayer::text(cues[static_cast<std::size_t>(pad)]), game::toneFile(pad) + " ToEnd");
     EXPECT_EQ(frm.TurnLast, 3) << "turn 3 repeated with the left, right and middle buttons";
 }
 
@@ -199,8 +200,7 @@ TEST_F(PadsTest, InputDuringTheFailShowDoesNothing) {
     ws.keyDown(id(), arrowFor(right), t + 2000);
     ws.keyUp(id(), arrowFor(right), t + 2100);
     run();
-    const auto files = sound.files();
-    EXPECT_EQ(files.back(), "alert.wav") << "no tone after the alert";
+    EXPECT_EQ(sound.heard().back(), "alert.wav Background") << "no tone after the alert";
     EXPECT_EQ(frm.PressIndex, 0);
     EXPECT_EQ(frames.back().lit, 0u);
 }
@@ -254,7 +254,7 @@ TEST_F(PadsTest, AReleaseAfterAResetDoesNothingAndThePadStaysLit) {
     run();
     EXPECT_TRUE(frm.pic1[0]->visible());
     EXPECT_EQ(frm.PressIndex, -1);
-    EXPECT_NE(sound.files().back(), "alert.wav");
+    EXPECT_NE(sound.cues().back().file, "alert.wav");
     // A later counted release of that pad puts the light out.
     startGame();
     EXPECT_TRUE(frm.pic1[0]->visible()) << "a new game leaves the pressed look";

@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 
 #include <ostream>
+#include <sstream>
 
 using namespace gametest;
 
@@ -46,15 +47,15 @@ class CornerTest : public WindowTest, public ::testing::WithParamInterface<Point
 TEST_P(CornerTest, TheCentreButtonsCornersBelongToLevelAndHelp) {
     const PointCase c = GetParam();
     clickAt({c.x, c.y});
-    const auto files = sound.files();
-    const bool help = !files.empty() && files.front() == "close.wav";
-    const bool centre = !files.empty() && files.front() == "start.wav";
+    const auto heard = sound.heard();
+    const bool help = !heard.empty() && heard.front() == "close.wav Background";
+    const bool centre = !heard.empty() && heard.front() == "start.wav Background";
     EXPECT_EQ(help, c.reaches == Reaches::Help);
     EXPECT_EQ(frm.form.height(), c.reaches == Reaches::Help ? 423 : 293);
     EXPECT_EQ(centre, c.reaches == Reaches::New);
     EXPECT_EQ(frm.Playing, c.reaches == Reaches::New ? -1 : 0);
     if (c.reaches == Reaches::Nothing) {
-        EXPECT_TRUE(files.empty());
+        EXPECT_TRUE(heard.empty());
     }
 }
 
@@ -79,5 +80,66 @@ TEST_F(WindowTest, TheBareSurfaceTakesPressesAndDoubleClicksAndDoesNothing) {
     EXPECT_EQ(ws.moveLoops(), 0);
     EXPECT_EQ(frm.Playing, 0);
 }
+
+// A move over the banners' place: a shown banner takes it; hidden ones let it reach the bare
+// surface below, which gives the help button its normal look back.
+enum class Banner { None, Ready, Over, Win, ResetAway };
+
+void PrintTo(Banner b, std::ostream* os) {
+    constexpr const char* names[] = {"None", "Ready", "Over", "Win", "ResetAway"};
+    *os << names[static_cast<int>(b)];
+}
+
+class BannerStackingTest : public WindowTest, public ::testing::WithParamInterface<Banner> {
+protected:
+    void reach(Banner b) {
+        switch (b) {
+        case Banner::None: break;
+        case Banner::Ready: startGame(); break;
+        case Banner::Over:
+            startGame();
+            clickPad(wrongAnswer());
+            break;
+        case Banner::Win: // the tenth level's last answer: YouWin stays after the finale
+            frm.Target = 50;
+            startGame();
+            frm.TurnLast = 49;
+            frm.PressIndex = 48;
+            answer(frm.Sequence[49]);
+            break;
+        case Banner::ResetAway:
+            startGame();
+            clickPad(wrongAnswer());
+            pressKey(platform::vk::F4);
+            break;
+        }
+    }
+};
+
+TEST_P(BannerStackingTest, OnlyAShownBannerTakesTheMouseOverItsPlace) {
+    const Banner b = GetParam();
+    openPanel();
+    reach(b);
+    const bool shown = b == Banner::Ready || b == Banner::Over || b == Banner::Win;
+    ASSERT_EQ(frm.GameReady.visible(), b == Banner::Ready);
+    ASSERT_EQ(frm.GameOver.visible(), b == Banner::Over);
+    ASSERT_EQ(frm.YouWin.visible(), b == Banner::Win);
+    const platform::Point help = centreOf(frm.Help), banner = centreOf(frm.GameReady);
+    ws.mouseMove(id(), help.x, help.y, now());
+    ws.mouseMove(id(), banner.x, banner.y, now());
+    run();
+    const bool normal = frm.Help.picture() == frm.skin.imgHN, hover = frm.Help.picture() == frm.skin.ImgHL;
+    ASSERT_TRUE(normal || hover) << "the help button shows its normal or its hover look";
+    EXPECT_EQ(normal, !shown) << "expected the move to reach " << (shown ? "the banner" : "the bare surface") << ", got "
+                              << (normal ? "the bare surface" : "the banner");
+}
+
+INSTANTIATE_TEST_SUITE_P(Banners, BannerStackingTest,
+                         ::testing::Values(Banner::None, Banner::Ready, Banner::Over, Banner::Win, Banner::ResetAway),
+                         [](const auto& c) {
+                             std::ostringstream os;
+                             PrintTo(c.param, &os);
+                             return os.str();
+                         });
 
 } // namespace

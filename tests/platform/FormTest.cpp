@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -258,3 +259,52 @@ TEST_F(FormFixture, APaintSendsOnlyWhatChangedAndNothingWhenNothingDid) {
     EXPECT_EQ(w->lastDamage().extents(), (Rect{0, 0, 100, 60}));
     EXPECT_EQ(w->frame().at(30, 30), 0xFF808080u);
 }
+
+namespace {
+
+// A cover over the middle of the hit area, in front of it: a picture window, or a surface
+// picture added after the hit area.
+struct CoverCase {
+    const char* name;
+    ControlKind kind;
+    bool shownFirst; // the cover's visibility before its last change
+    bool shown;      // its visibility when the input comes
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+struct CoveredArea : FormFixture, ::testing::WithParamInterface<CoverCase> {
+    Control& cover = form.addControl(GetParam().kind, "cover", {30, 30, 20, 20});
+    void SetUp() override {
+        FormFixture::SetUp();
+        cover.onMouseDown = [this](const MouseArgs&) { log.push_back("cover down"); };
+        cover.onMouseUp = [this](const MouseArgs&) { log.push_back("cover up"); };
+        cover.onMouseMove = [this](const MouseArgs&) { log.push_back("cover move"); };
+        cover.onClick = [this] { log.push_back("cover click"); };
+        cover.setVisible(GetParam().shownFirst);
+        run();
+        cover.setVisible(GetParam().shown);
+    }
+};
+
+TEST_P(CoveredArea, OnlyAShownCoverTakesTheMouseAHiddenOneLetsItThrough) {
+    ws.mouseMove(id(), 40, 40, 0);
+    ws.click(id(), 40, 40, 0);
+    run();
+    const std::vector<std::string> below{"area move", "area down 3 b1", "area up", "area click"};
+    const std::vector<std::string> onCover{"cover move", "cover down", "cover up", "cover click"};
+    EXPECT_EQ(log, GetParam().shown ? onCover : below);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visibility, CoveredArea,
+    ::testing::Values(CoverCase{"HiddenPictureWindow", ControlKind::PictureWindow, false, false},
+                      CoverCase{"ShownPictureWindow", ControlKind::PictureWindow, true, true},
+                      CoverCase{"PictureWindowHiddenAfterShowing", ControlKind::PictureWindow, true, false},
+                      CoverCase{"PictureWindowShownAfterHiding", ControlKind::PictureWindow, false, true},
+                      CoverCase{"HiddenSurfacePicture", ControlKind::SurfacePicture, false, false},
+                      CoverCase{"ShownSurfacePicture", ControlKind::SurfacePicture, true, true},
+                      CoverCase{"SurfacePictureHiddenAfterShowing", ControlKind::SurfacePicture, true, false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+} // namespace

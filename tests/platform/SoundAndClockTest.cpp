@@ -36,7 +36,9 @@ TEST(RecordingSoundPlayer, LogsModesAndTimesAndWaitsOnlyForExistingFilesPlayedTo
     EXPECT_EQ(p.cues()[2].mode, SoundMode::Loop);
     EXPECT_EQ(p.cues()[4].at, 400u);
     EXPECT_TRUE(p.cues()[4].stop);
-    EXPECT_EQ(p.files(), (std::vector<std::string>{"0c.wav", "missing.wav", "sample.wav", "0c.wav"}));
+    EXPECT_EQ(p.heard(), (std::vector<std::string>{"0c.wav ToEnd", "missing.wav ToEnd", "sample.wav Loop", "0c.wav Background",
+                                                  "stop"}));
+    EXPECT_EQ(p.heard(3), (std::vector<std::string>{"0c.wav Background", "stop"}));
     EXPECT_TRUE(c.sleeps().empty());
 }
 

@@ -1,11 +1,13 @@
 // An input storm on the real program: over a minute of random clicks, drags and key presses
 // through XTEST; then Escape still ends it cleanly, and its resident memory stayed flat once the
-// first uses of everything (the warm-up) were behind it.
+// first uses of everything (the warm-up) were behind it. A slow machine sends its inputs more
+// slowly: the storm then goes on until it has sent its share of each kind, up to a limit.
 #include "LaunchedGame.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <random>
 #include <sys/wait.h>
 
@@ -17,18 +19,29 @@ using namespace std::chrono_literals;
 constexpr int ScreenW = 1024, ScreenH = 768; // px
 constexpr e2e::Box Centre{107, 106, 100, 104}; // the centre button: starts a game
 constexpr auto WarmUp = 20s;      // first use of panel, animations and queues; memory settles
-constexpr auto StormLength = 70s; // warm-up included
-constexpr auto GameEvery = 8s; // a new game blocks the program for seconds: not more often
+constexpr auto StormLength = 70s; // warm-up included; longer until the counts below are sent
+constexpr auto StormLimit = 100s; // the longest storm, for a machine that sends slowly
+constexpr auto GameEvery = 8s;    // a new game blocks the program for seconds: not more often
 constexpr long AllowedGrowth = 5 * 1024; // KiB
+
+// What the storm must have sent.
+constexpr int MinEvents = 2000;
+constexpr int MinGames = 5;
+constexpr int MinKnobDrags = 50;
 
 class Storm {
 public:
     explicit Storm(LaunchedGame& game) : g_(game), x_(game.x) {}
 
     void run() {
-        const auto begun = Clock::now(), until = begun + StormLength;
+        const auto begun = Clock::now();
         auto nextRss = Clock::now();
-        while (Clock::now() < until && g_.game.running()) {
+        auto over = [&] {
+            const auto t = Clock::now();
+            if (t >= begun + StormLimit) return true;
+            return t >= begun + StormLength && events >= MinEvents && games >= MinGames && knobDrags >= MinKnobDrags;
+        };
+        while (!over() && g_.game.running()) {
             if (!x_.exists(g_.window) || window().width != 320) {
                 windowLost = true;
                 break;
@@ -47,9 +60,11 @@ public:
                 if (warm < 0 && Clock::now() >= begun + WarmUp) warm = rss.back();
             }
         }
+        seconds = std::chrono::duration<double>(Clock::now() - begun).count();
         x_.moveTo(ScreenW / 2, ScreenH / 2);
     }
 
+    double seconds = 0; // s, the storm's length
     int events = 0;
     bool windowLost = false;
     int games = 0;
@@ -162,9 +177,14 @@ TEST(Storm, ThousandsOfRandomInputsLeaveItAnsweringEscapeWithFlatMemory) {
     storm.run();
     ASSERT_TRUE(g.game.running()) << "ended during the storm:\n" << g.said();
     ASSERT_FALSE(storm.windowLost) << "the game window went during the storm:\n" << g.said();
-    EXPECT_GE(storm.events, 2000);
-    EXPECT_GE(storm.games, 5);
-    EXPECT_GE(storm.knobDrags, 50);
+    auto expectSent = [&](const char* figure, int got, int wanted) {
+        EXPECT_GE(got, wanted) << figure << ": expected at least " << wanted << ", got " << got << ", " << wanted - got
+                               << " short, in " << std::fixed << std::setprecision(1) << storm.seconds << " s of storm ("
+                               << got / storm.seconds << " a second)";
+    };
+    expectSent("events", storm.events, MinEvents);
+    expectSent("games started", storm.games, MinGames);
+    expectSent("knob drags", storm.knobDrags, MinKnobDrags);
 
     std::this_thread::sleep_for(2s); // what waits behind a turn or an animation
     const long last = g.residentKiB();
@@ -180,7 +200,10 @@ TEST(Storm, ThousandsOfRandomInputsLeaveItAnsweringEscapeWithFlatMemory) {
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << ":\n" << g.said();
     EXPECT_EQ(WEXITSTATUS(*status), 0) << g.said();
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - escape).count(), 20) << "seconds from Escape to the end";
+    RecordProperty("stormSeconds", std::to_string(storm.seconds));
     RecordProperty("events", storm.events);
+    RecordProperty("games", storm.games);
+    RecordProperty("knobDrags", storm.knobDrags);
     RecordProperty("residentKiBFirst", static_cast<int>(first));
     RecordProperty("residentKiBWarm", static_cast<int>(storm.warm));
     RecordProperty("residentKiBLast", static_cast<int>(last));

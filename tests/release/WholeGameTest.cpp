@@ -37,9 +37,10 @@ struct WholeGame : ::testing::Test {
         ws.keyUp(frm.form.id(), key, clock.now());
         toolkit.run(); // until the queue is empty
     }
-    int count(const std::string& file) const {
-        const std::vector<std::string> files = sound.files();
-        return static_cast<int>(std::count(files.begin(), files.end(), file));
+    // How many cues were this file in this mode, as RecordingSoundPlayer::text() writes them.
+    int count(const std::string& cue) const {
+        const std::vector<std::string> heard = sound.heard();
+        return static_cast<int>(std::count(heard.begin(), heard.end(), cue));
     }
 };
 
@@ -51,7 +52,7 @@ TEST_F(WholeGame, TenLevelsFromStartUpToPowerOff) {
     tap(vk::Space);
     std::vector<int> lengths; // of each level's sequence, as it started
     int releases = 0;
-    while (count("Trumpet.wav") < 10 && !HasFailure()) {
+    while (count("Trumpet.wav Background") < 10 && !HasFailure()) {
         ASSERT_TRUE(frm.Playing != 0 && frm.Busy == 0) << "waiting for the player after " << releases << " releases";
         if (frm.TurnLast == 0 && frm.PressIndex == -1) lengths.push_back(static_cast<int>(frm.Sequence.size()));
         tap(arrows[frm.Sequence.at(static_cast<std::size_t>(frm.PressIndex + 1))]);
@@ -61,7 +62,13 @@ TEST_F(WholeGame, TenLevelsFromStartUpToPowerOff) {
     int tones = 0; // each level of T pads plays T(T + 1) / 2 tones, and takes as many releases
     for (int t : lengths) tones += t * (t + 1) / 2;
     EXPECT_EQ(releases, tones);
-    EXPECT_EQ(count("0c.wav") + count("1c.wav") + count("2c.wav") + count("3c.wav"), 2 * tones) << "played and pressed";
+    int played = 0, pressed = 0;
+    for (const char* tone : {"0c.wav", "1c.wav", "2c.wav", "3c.wav"}) {
+        played += count(std::string(tone) + " Background");
+        pressed += count(std::string(tone) + " ToEnd");
+    }
+    EXPECT_EQ(played, tones) << "played in the background";
+    EXPECT_EQ(pressed, tones) << "pressed, each to its end";
 
     // The finale leaves the game standing: level "01", YouWin, the pads dead.
     EXPECT_EQ(frm.Target, 5);
@@ -75,9 +82,12 @@ TEST_F(WholeGame, TenLevelsFromStartUpToPowerOff) {
     tap(vk::Escape);
     EXPECT_FALSE(toolkit.anyLoaded()) << "both windows unloaded";
     EXPECT_FALSE(ws.pending());
-    EXPECT_EQ(sound.files().back(), "sample.wav") << "the farewell splash's music, stopped by the unload";
-    EXPECT_TRUE(sound.cues().back().stop || count("close.wav") == 1);
-    EXPECT_EQ(count("close.wav"), 1);
+    const std::vector<std::string> heard = sound.heard();
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 3, heard.end()),
+              (std::vector<std::string>{"close.wav ToEnd", "sample.wav Loop", "stop"}))
+        << "the closing sound, the farewell splash's music, stopped by the unload";
+    EXPECT_EQ(count("close.wav ToEnd"), 1);
 
     // Every pause of the run: start-up, each turn (1000 + 300 x r), each level's end (1000, the
     // 3.2 s win show, then 3000 + 100 before the next level or the 5.0 s finale), power-off.
