@@ -1,9 +1,11 @@
 #include "platform/sdl/MixerSoundPlayer.h"
 
 #include "platform/StopSignal.h"
+#include "platform/sdl/CueFile.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 namespace platform {
@@ -14,6 +16,15 @@ constexpr int channel = 0; // the one voice
 
 // SDL_mixer's finished callback takes no user data: the player that owns the mixer.
 std::atomic<MixerSoundPlayer*> owner{nullptr};
+
+// The mixer decodes the cue from memory, so it reads no more than the file held when it was
+// checked; the bytes are no longer needed once the chunk is made.
+MixChunkPtr loadCue(const std::filesystem::path& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = CueFile::read(path);
+    if (!bytes) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return MixChunkPtr(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+}
 
 } // namespace
 
@@ -133,7 +144,7 @@ void MixerSoundPlayer::play(std::string_view file, SoundMode mode) {
     if (!deviceOpen_ && !openDevice()) return; // the chunk is loaded in the device's format
     while (!file.empty() && (file.front() == '\\' || file.front() == '/')) file.remove_prefix(1);
     const std::filesystem::path path = folder_ / std::filesystem::path(std::string(file));
-    MixChunkPtr next(file.empty() ? nullptr : Mix_LoadWAV(path.c_str())); // read now, every time
+    MixChunkPtr next = file.empty() ? nullptr : loadCue(path); // read now, every time
     halt(); // every cue stops the one before, even one that does not load
     chunk_ = std::move(next);
     if (!chunk_) {

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace release {
@@ -145,6 +146,44 @@ TEST_P(BrokenSounds, KeepTheTimingAndSoundNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryCue, BrokenSounds,
                          ::testing::Values(Broken::Missing, Broken::RandomBytes, Broken::HeaderOnly, Broken::EmptyData),
                          [](const auto& p) { return nameOf(p.param); });
+
+// The program copied alone into a folder of its own, removed with it.
+struct CopiedProgram {
+    CopiedProgram() {
+        std::string pattern = (fs::temp_directory_path() / "melodrix-fifo-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+        dir = pattern;
+        fs::copy_file(MELODRIX_PROGRAM, dir / "melodrix");
+    }
+    ~CopiedProgram() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    CopiedProgram(const CopiedProgram&) = delete;
+    CopiedProgram& operator=(const CopiedProgram&) = delete;
+    fs::path dir;
+};
+
+// The splash music a FIFO that no one writes: the splash and the game window come on time, and
+// power-off, which loads the splash again, ends on time.
+TEST(SplashMusicFromAFifo, KeepsStartUpAndPowerOffOnTime) {
+    const CopiedProgram copy;
+    ASSERT_EQ(mkfifo((copy.dir / "sample.wav").c_str(), 0600), 0);
+    e2e::XSession x;
+    LaunchedGame g(x, {(copy.dir / "melodrix").string()});
+    EXPECT_LT(msBetween(g.exec, g.splashShown), 3000) << "expected the splash within 3 s of the start";
+    EXPECT_NEAR(msBetween(g.splashShown, g.gameShown), 1000, 300) << "from the splash to the game window";
+    EXPECT_NEAR(msBetween(g.gameShown, g.started), 1500, 150) << "game window shown to start-up's end";
+
+    std::this_thread::sleep_for(300ms);
+    const Clock::time_point escape = Clock::now();
+    const std::optional<int> status = g.powerOff();
+    const Clock::time_point ended = Clock::now();
+    ASSERT_TRUE(status) << "expected the end after Escape, got none:\n" << g.said();
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << ":\n" << g.said();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << g.said();
+    EXPECT_NEAR(msBetween(escape, ended), 3000 + 300, 400) << "from Escape to the end";
+}
 
 } // namespace
 } // namespace release
