@@ -13,7 +13,7 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libcairo2-dev fonts-liberation2
     xvfb xauth openbox
-    pulseaudio pulseaudio-utils appstream desktop-file-utils dpkg-dev
+    pulseaudio pulseaudio-utils appstream desktop-file-utils dpkg-dev fakeroot
 )
 
 case "${1:-run}" in

@@ -1,9 +1,11 @@
 #pragma once
 // The real back end of the platform layer: SDL2 on its X11 driver for windows and input, the
 // X shape extension for window outlines, SDL_mixer for sounds and SDL_ttf with fontconfig for
-// text. SdlPlatform opens the three for the program's main; the game itself never sees SDL.
+// text. SdlPlatform opens the three for the program's main, with the audio back ends kept off
+// the terminal; the game itself never sees SDL.
 #include "platform/SoundPlayer.h"
 #include "platform/TextRenderer.h"
+#include "platform/sdl/AudioBackendSilencer.h"
 #include "platform/sdl/MixerSoundPlayer.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlWindowSystem.h"
@@ -33,6 +35,7 @@ public:
 
 private:
     SdlLibrary library_;                      // quits last
+    AudioBackendSilencer quietAudio_;         // before the mixer starts SDL's audio
     std::unique_ptr<SdlWindowSystem> windows_;
     std::unique_ptr<SoundPlayer> sound_;      // MixerSoundPlayer, or silent without a device
     std::unique_ptr<TtfTextRenderer> text_;

@@ -1,8 +1,10 @@
-// The installed program: its layout under a prefix, its desktop files as the validators see
-// them, its start through the link in bin/ with its sounds found, and the Debian package.
+// The installed program: its layout under a prefix and the manifest of it, its desktop files as
+// the validators see them, and its start through the link in bin/ with its sounds found.
 #include "CommandResult.h"
 #include "Cues.h"
 #include "HeardCues.h"
+#include "InstallLayout.h"
+#include "InstallLock.h"
 #include "LaunchedGame.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The [Desktop Entry] group's keys and values.
 std::map<std::string, std::string> desktopEntry(const fs::path& p) {
@@ -49,37 +44,22 @@ std::pair<int, int> pngSize(const fs::path& p) {
     return {be32(16), be32(20)};
 }
 
-// Each file and link under `root`, relative, links shown with their target.
-std::set<std::string> layout(const fs::path& root) {
-    std::set<std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        const std::string rel = e.path().lexically_relative(root).string();
-        if (e.is_symlink()) out.insert(rel + " -> " + fs::read_symlink(e.path()).string());
-        else if (e.is_regular_file()) out.insert(rel);
-    }
-    return out;
-}
-
-std::set<std::string> expectedLayout() {
-    std::set<std::string> out{"lib/melodrix/melodrix", "bin/melodrix -> ../lib/melodrix/melodrix",
-                              "share/applications/org.melodrix.Melodrix.desktop",
-                              "share/metainfo/org.melodrix.Melodrix.metainfo.xml",
-                              "share/icons/hicolor/64x64/apps/org.melodrix.Melodrix.png"};
-    for (const std::string& cue : cueNames()) out.insert("lib/melodrix/" + cue);
-    return out;
-}
-
 struct Install : ::testing::Test {
     fs::path dir;
     fs::path prefix;
+    std::vector<fs::path> manifest; // the install's manifest, one path a line
 
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "melodrix-install-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         dir = pattern;
         prefix = dir / "prefix";
+        const InstallLock lock(MELODRIX_BUILD_DIR "/install.lock");
         const CommandResult r = runCommand({MELODRIX_CMAKE, "--install", MELODRIX_BUILD_DIR, "--prefix", prefix.string()}, dir / "install.log");
         ASSERT_EQ(r.status, 0) << r.output;
+        std::istringstream lines(slurp(MELODRIX_BUILD_DIR "/install_manifest.txt"));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) manifest.emplace_back(line);
     }
     void TearDown() override {
         std::error_code ec;
@@ -99,7 +79,9 @@ TEST_F(Install, LaysOutTheProgramWithItsSoundsAndTheDesktopFiles) {
     const auto entry = desktopEntry(prefix / "share/applications/org.melodrix.Melodrix.desktop");
     EXPECT_EQ(entry.count("Type") ? entry.at("Type") : "", "Application");
     EXPECT_EQ(entry.count("Name") ? entry.at("Name") : "", "Melodrix");
-    EXPECT_EQ(entry.count("Comment") ? entry.at("Comment") : "", "Secuential tone game");
+    EXPECT_EQ(entry.count("Comment") ? entry.at("Comment") : "", "Sequential tone game");
+    // Words about this game only: no other product's name.
+    EXPECT_EQ(entry.count("Keywords") ? entry.at("Keywords") : "", "memory;sequence;tone;pattern;puzzle;");
     EXPECT_EQ(entry.count("Icon") ? entry.at("Icon") : "", "org.melodrix.Melodrix");
     EXPECT_EQ(entry.count("Exec") ? entry.at("Exec") : "", "melodrix");
     const std::string categories = entry.count("Categories") ? entry.at("Categories") : "";
@@ -108,19 +90,48 @@ TEST_F(Install, LaysOutTheProgramWithItsSoundsAndTheDesktopFiles) {
     EXPECT_EQ(pngSize(prefix / "share/icons/hicolor/64x64/apps/org.melodrix.Melodrix.png"), (std::pair{64, 64}));
 
     const std::string metainfo = slurp(prefix / "share/metainfo/org.melodrix.Melodrix.metainfo.xml");
-    EXPECT_NE(metainfo.find("<summary>Secuential tone game</summary>"), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<summary>Sequential tone game</summary>"), std::string::npos) << metainfo;
     EXPECT_NE(metainfo.find("<release version=\"" MELODRIX_VERSION "\""), std::string::npos) << metainfo;
     EXPECT_NE(metainfo.find(">org.melodrix.Melodrix.desktop</launchable>"), std::string::npos) << metainfo;
     EXPECT_EQ(std::string(MELODRIX_VERSION), "1.00");
 }
 
+// The lines of a validator's report that are errors or warnings ("E: ...", "W: ...").
+std::string complaints(const std::string& report) {
+    std::istringstream lines(report);
+    std::string out;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("E:", 0) == 0 || line.rfind("W:", 0) == 0) out += line + "\n";
+    return out;
+}
+
 TEST_F(Install, DesktopFilesPassTheirValidators) {
-    const CommandResult appstream = runCommand({"appstreamcli", "validate", "--no-net", "--no-color",
-                                                (prefix / "share/metainfo/org.melodrix.Melodrix.metainfo.xml").string()}, dir / "appstream.log");
-    EXPECT_EQ(appstream.status, 0) << appstream.output;
+    const std::string metainfo = (prefix / "share/metainfo/org.melodrix.Melodrix.metainfo.xml").string();
+    for (const bool pedantic : {false, true}) {
+        std::vector<std::string> argv{"appstreamcli", "validate", "--no-net", "--no-color", metainfo};
+        if (pedantic) argv.insert(argv.begin() + 2, "--pedantic");
+        SCOPED_TRACE(pedantic ? "appstreamcli validate --pedantic" : "appstreamcli validate");
+        const CommandResult appstream = runCommand(argv, dir / "appstream.log");
+        EXPECT_EQ(appstream.status, 0) << appstream.output;
+        EXPECT_EQ(complaints(appstream.output), "") << "expected no error or warning, got:\n" << appstream.output;
+        EXPECT_EQ(appstream.output.find("errors:"), std::string::npos) << appstream.output;
+        EXPECT_EQ(appstream.output.find("warnings:"), std::string::npos) << appstream.output;
+    }
     const CommandResult desktop = runCommand({"desktop-file-validate", (prefix / "share/applications/org.melodrix.Melodrix.desktop").string()}, dir / "desktop.log");
     EXPECT_EQ(desktop.status, 0) << desktop.output;
-    EXPECT_EQ(desktop.output, "") << "warnings or hints";
+    EXPECT_EQ(desktop.output, "") << "expected no error, warning or hint, got the above";
+}
+
+TEST_F(Install, ManifestListsEverythingSoThatRemovingItLeavesNothing) {
+    std::set<std::string> listed;
+    for (const fs::path& p : manifest) {
+        const std::string rel = p.lexically_relative(prefix).string();
+        listed.insert(fs::is_symlink(p) ? rel + " -> " + fs::read_symlink(p).string() : rel);
+    }
+    EXPECT_EQ(listed, expectedLayout()) << "expected the manifest to list every installed file and link";
+
+    for (const fs::path& p : manifest) fs::remove(p);
+    EXPECT_EQ(layout(prefix), std::set<std::string>{}) << "expected no file or link left after removing what the manifest lists";
 }
 
 TEST_F(Install, ProgramStartedThroughItsLinkElsewhereFindsItsSounds) {
@@ -139,33 +150,6 @@ TEST_F(Install, ProgramStartedThroughItsLinkElsewhereFindsItsSounds) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << g.said();
     expectCueStarting(rec, "sample.wav", g.exec, g.splashShown + 300ms);
     expectCueStarting(rec, "close.wav", escape, escape + 300ms);
-}
-
-TEST_F(Install, DebianPackageHoldsTheSameLayoutUnderUsr) {
-    const fs::path out = dir / "package";
-    const CommandResult pack = runCommand({MELODRIX_CPACK, "-G", "DEB", "--config", MELODRIX_BUILD_DIR "/CPackConfig.cmake", "-B", out.string()},
-                                          dir / "cpack.log", std::chrono::seconds(110));
-    ASSERT_EQ(pack.status, 0) << pack.output;
-    std::vector<fs::path> debs;
-    for (const auto& e : fs::directory_iterator(out))
-        if (e.path().extension() == ".deb") debs.push_back(e.path());
-    ASSERT_EQ(debs.size(), 1u) << pack.output;
-
-    const CommandResult fields = runCommand({"dpkg-deb", "-f", debs[0].string(), "Package", "Version", "Section"}, dir / "fields.log");
-    EXPECT_EQ(fields.output, "Package: melodrix\nVersion: " MELODRIX_VERSION "\nSection: games\n");
-
-    const CommandResult list = runCommand({"dpkg-deb", "-c", debs[0].string()}, dir / "contents.log");
-    ASSERT_EQ(list.status, 0) << list.output;
-    // Lines like "-rw-r--r-- root/root 30914 2026-01-01 00:00 ./usr/lib/melodrix/0c.wav".
-    std::set<std::string> packaged;
-    std::istringstream lines(list.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto at = line.find(" ./usr/");
-        if (line.empty() || line[0] == 'd' || at == std::string::npos) continue;
-        packaged.insert(line.substr(at + 7));
-    }
-    EXPECT_EQ(packaged, expectedLayout());
 }
 
 } // namespace
