@@ -45,6 +45,11 @@ public:
     void visibilityChanged(SdlWindow& window);
     void cursorChanged(SdlWindow& window);
     void tooltipsChanged(SdlWindow& window);
+    // The one window kept in front of the others by the window manager (none: nullptr).
+    void keepInFront(SdlWindow* window);
+    SdlWindow* inFront() const { return inFront_; }
+    unsigned long lastUserTime() const;   // X time of the user's last input on our windows
+    unsigned long focusedXWindow() const; // ours that holds the focus, 0 if none
 
 private:
     void handle(const SDL_Event& e);
@@ -65,6 +70,7 @@ private:
     TextRenderer* text_ = nullptr;
     SdlCursorPtr arrow_;
     SdlCursorPtr sizeAll_;
+    SdlWindow* inFront_ = nullptr;
 };
 
 } // namespace platform
