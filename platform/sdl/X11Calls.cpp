@@ -151,10 +151,19 @@ void setUserTime(SDL_Window* window, unsigned long time) {
 void mapBelow(SDL_Window* window, SDL_Window* front) {
     const Target t = target(window), f = target(front);
     if (!t.display || !f.display) return;
-    XWindowChanges below{};
-    below.sibling = f.window;
-    below.stack_mode = Below;
-    XConfigureWindow(t.display, t.window, CWSibling | CWStackMode, &below);
+    auto parent = [&](Window w) {
+        Window root = 0, up = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(t.display, w, &root, &up, &children, &n)) return Window{0};
+        if (children) XFree(children);
+        return up;
+    };
+    if (parent(t.window) == parent(f.window)) { // siblings: else the request would be an error
+        XWindowChanges below{};
+        below.sibling = f.window;
+        below.stack_mode = Below;
+        XConfigureWindow(t.display, t.window, CWSibling | CWStackMode, &below);
+    }
     XMapWindow(t.display, t.window);
     XSync(t.display, False); // mapped before SDL looks
 }
