@@ -79,11 +79,13 @@ void Form::show() {
 void Form::unload() {
     if (!loaded()) return;
     if (onUnload) onUnload();
+    const bool hadFocus = hasFocus();
     native_.reset();
     visible_ = false;
     shownOnce_ = false;
     capture_ = Capture::None;
     captured_ = pressed_ = nullptr;
+    if (hadFocus) toolkit_.passFocus(this);
 }
 
 void Form::setVisible(bool visible) {
@@ -99,13 +101,21 @@ void Form::setVisible(bool visible) {
     if (visible) {
         markAllDirty();
         paint(); // never shows an unpainted window
+        Form* front = toolkit_.focusedForm();
+        if (front && front != this) native_->showBehind(*front->native());
+        else native_->setVisible(true);
+        return;
     }
-    native_->setVisible(visible);
+    const bool hadFocus = native_->hasFocus();
+    native_->setVisible(false);
+    if (hadFocus) toolkit_.passFocus(this);
 }
 
 void Form::focus() {
     if (native_) native_->focus();
 }
+
+bool Form::hasFocus() const { return native_ && visible_ && native_->hasFocus(); }
 
 void Form::setHeight(int px) {
     if (px == size_.height) return;

@@ -41,8 +41,11 @@ public:
     void unload(); // raises Unload, then destroys the window
     bool loaded() const { return native_ != nullptr; }
     bool visible() const { return visible_; }
-    void setVisible(bool visible); // centred on the screen the first time it shows
+    // Centred on the screen the first time it shows. Shown while another form holds the focus,
+    // it opens behind that form; hidden while it holds the focus, it hands the focus on.
+    void setVisible(bool visible);
     void focus();
+    bool hasFocus() const; // shown and holding the keyboard focus now
 
     int width() const { return size_.width; }
     int height() const { return size_.height; }

@@ -1,13 +1,42 @@
 #include "platform/HeadlessWindowSystem.h"
 
+#include <algorithm>
+
 namespace platform {
 
 HeadlessWindow::~HeadlessWindow() {
     system_.windows_.erase(id_);
+    std::erase(system_.stacking_, id_);
     if (system_.focused_ == id_) system_.focused_ = 0;
 }
 
-void HeadlessWindow::focus() { system_.focused_ = id_; }
+void HeadlessWindow::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    std::erase(system_.stacking_, id_);
+    if (visible) {
+        system_.stacking_.push_back(id_);
+    } else if (system_.focused_ == id_) {
+        system_.focused_ = 0; // as on X, the focus of a hidden window goes to nobody
+    }
+}
+
+void HeadlessWindow::showBehind(NativeWindow& front) {
+    if (visible_) return;
+    visible_ = true;
+    auto& s = system_.stacking_;
+    s.insert(std::find(s.begin(), s.end(), front.id()), id_); // at the top when front is not shown
+}
+
+void HeadlessWindow::focus() {
+    system_.focused_ = id_;
+    if (visible_) { // raised
+        std::erase(system_.stacking_, id_);
+        system_.stacking_.push_back(id_);
+    }
+}
+
+bool HeadlessWindow::hasFocus() const { return system_.focused_ == id_; }
 
 HeadlessWindowSystem::HeadlessWindowSystem(VirtualClock& clock, Size screen) : clock_(clock), screen_(screen) {}
 

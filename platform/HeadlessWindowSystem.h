@@ -18,7 +18,8 @@ public:
         : system_(system), id_(id), options_(std::move(options)) {}
     ~HeadlessWindow() override;
     WindowId id() const override { return id_; }
-    void setVisible(bool visible) override { visible_ = visible; }
+    void setVisible(bool visible) override;
+    void showBehind(NativeWindow& front) override;
     void setBounds(Rect screen) override { bounds_ = screen; }
     Point position() const override { return {bounds_.x, bounds_.y}; }
     using NativeWindow::present;
@@ -32,6 +33,7 @@ public:
     void setIcon(const Image& icon) override { icon_ = icon; }
     void setTooltips(std::vector<Tooltip> tips) override { tooltips_ = std::move(tips); }
     void focus() override;
+    bool hasFocus() const override;
 
     bool visible() const { return visible_; }
     Rect bounds() const { return bounds_; }
@@ -92,6 +94,7 @@ public:
 
     HeadlessWindow* window(WindowId id) const;
     WindowId focused() const { return focused_; }
+    const std::vector<WindowId>& stacking() const { return stacking_; } // shown windows, bottom first
 
 private:
     friend class HeadlessWindow;
@@ -103,6 +106,7 @@ private:
     std::vector<DragStep> drag_;
     int moveLoops_ = 0;
     WindowId focused_ = 0;
+    std::vector<WindowId> stacking_;
 };
 
 } // namespace platform

@@ -17,6 +17,20 @@ bool Toolkit::anyLoaded() const {
     return std::any_of(forms_.begin(), forms_.end(), [](const Form* f) { return f->loaded(); });
 }
 
+Form* Toolkit::focusedForm() const {
+    for (Form* f : forms_)
+        if (f->hasFocus()) return f;
+    return nullptr;
+}
+
+void Toolkit::passFocus(const Form* from) {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        if (*it != from && (*it)->loaded() && (*it)->visible()) {
+            (*it)->focus();
+            return;
+        }
+}
+
 void Toolkit::run() {
     while (anyLoaded()) {
         // What the code before the loop changed shows before the first wait.

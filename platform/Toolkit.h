@@ -23,6 +23,10 @@ public:
     void dispatch(const Event& event);
     bool anyLoaded() const;
 
+    Form* focusedForm() const; // the shown form that holds the keyboard focus, if any
+    // `from` held the focus and has gone: the newest other shown form takes it.
+    void passFocus(const Form* from);
+
     void enrol(Form* form);
     void withdraw(Form* form);
 

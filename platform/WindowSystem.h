@@ -33,6 +33,9 @@ public:
     virtual ~NativeWindow() = default;
     virtual WindowId id() const = 0;
     virtual void setVisible(bool visible) = 0;
+    // Shows the hidden window right under `front`, which stays in front of it while both show
+    // and keeps the focus.
+    virtual void showBehind(NativeWindow& front) = 0;
     virtual void setBounds(Rect screen) = 0;                 // px, screen coordinates
     virtual Point position() const = 0;                      // px, where the window is now
     // The window's pixels; only what lies in `damage` changed since the last present.
@@ -42,7 +45,8 @@ public:
     virtual void setCursor(Cursor cursor) = 0;
     virtual void setIcon(const Image& icon) = 0;             // alpha 0 where transparent
     virtual void setTooltips(std::vector<Tooltip> tips) = 0;
-    virtual void focus() = 0;
+    virtual void focus() = 0;   // activates the window: in front, with the keyboard focus
+    virtual bool hasFocus() const = 0;
 };
 
 class WindowSystem {

@@ -54,15 +54,42 @@ void SdlWindow::applyOutline() {
 void SdlWindow::setVisible(bool visible) {
     if (visible) applyOutline(); // never a plain rectangle on the screen
     if (visible == visible_) return;
-    visible_ = visible;
     if (visible) {
-        SDL_ShowWindow(window_.get()); // returns once the window is mapped
-        // The server kept nothing of what was drawn before: put the last frame up at once, so
-        // that the window does not stay blank until its expose is handled.
-        if (presented_) SDL_UpdateWindowSurface(window_.get());
-    } else {
-        SDL_HideWindow(window_.get());
+        show();
+        return;
     }
+    visible_ = false;
+    if (system_.inFront() == this) system_.keepInFront(nullptr);
+    SDL_HideWindow(window_.get());
+    system_.visibilityChanged(*this);
+}
+
+void SdlWindow::showBehind(NativeWindow& front) {
+    auto* f = dynamic_cast<SdlWindow*>(&front);
+    if (visible_ || !f || !f->visible()) {
+        setVisible(true);
+        return;
+    }
+    applyOutline();
+    if (x11::windowManagerRuns(window_.get())) {
+        system_.keepInFront(f);
+        x11::setUserTime(window_.get(), 0); // not focused when the window manager maps it
+        show();
+        return;
+    }
+    // Mapped under the front window; SDL, which then finds it mapped, hands it the focus.
+    const unsigned long focus = x11::inputFocus(window_.get());
+    x11::mapBelow(window_.get(), f->sdl());
+    show();
+    if (x11::inputFocus(window_.get()) != focus) x11::setInputFocus(window_.get(), focus);
+}
+
+void SdlWindow::show() {
+    visible_ = true;
+    SDL_ShowWindow(window_.get()); // returns once the window is mapped
+    // The server kept nothing of what was drawn before: put the last frame up at once, so
+    // that the window does not stay blank until its expose is handled.
+    if (presented_) SDL_UpdateWindowSurface(window_.get());
     system_.visibilityChanged(*this);
 }
 
@@ -114,8 +141,15 @@ void SdlWindow::setTooltips(std::vector<Tooltip> tips) {
 
 void SdlWindow::focus() {
     if (!visible_) return; // X refuses the focus for an unmapped window
-    SDL_RaiseWindow(window_.get());
-    SDL_SetWindowInputFocus(window_.get());
+    if (system_.inFront() != this) system_.keepInFront(nullptr); // it may come in front now
+    if (x11::windowManagerRuns(window_.get())) {
+        // The window manager's way, which it honours unless the user works elsewhere.
+        x11::requestActivation(window_.get(), system_.lastUserTime(), system_.focusedXWindow());
+    } else {
+        x11::raiseAndFocus(window_.get());
+    }
 }
+
+bool SdlWindow::hasFocus() const { return visible_ && x11::inputFocus(window_.get()) == xWindow(); }
 
 } // namespace platform

@@ -20,6 +20,7 @@ public:
 
     WindowId id() const override { return id_; }
     void setVisible(bool visible) override;
+    void showBehind(NativeWindow& front) override;
     void setBounds(Rect screen) override;
     Point position() const override;
     using NativeWindow::present;
@@ -29,6 +30,7 @@ public:
     void setIcon(const Image& icon) override;
     void setTooltips(std::vector<Tooltip> tips) override;
     void focus() override;
+    bool hasFocus() const override;
 
     SDL_Window* sdl() const { return window_.get(); }
     unsigned long xWindow() const; // the current X window
@@ -38,6 +40,7 @@ public:
 
 private:
     void applyOutline(); // to the current X window, when it is not shaped yet
+    void show();         // maps it where it was stacked
 
     SdlWindowSystem& system_;
     SdlWindowPtr window_;

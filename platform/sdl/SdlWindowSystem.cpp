@@ -6,6 +6,7 @@
 
 #include "platform/sdl/X11Calls.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -107,6 +108,7 @@ Size SdlWindowSystem::screenSize() const {
 void SdlWindowSystem::enrol(SdlWindow& window) { windows_[window.id()] = &window; }
 
 void SdlWindowSystem::withdraw(SdlWindow& window) {
+    if (inFront_ == &window) inFront_ = nullptr;
     windows_.erase(window.id());
     std::erase_if(pending_, [&](const Event& e) { return e.window == window.id(); });
     visibilityChanged(window);
@@ -286,6 +288,25 @@ void SdlWindowSystem::moveLoop(NativeWindow& native) {
             last = at;
         }
     }
+}
+
+void SdlWindowSystem::keepInFront(SdlWindow* window) {
+    if (window == inFront_) return;
+    if (inFront_) SDL_SetWindowAlwaysOnTop(inFront_->sdl(), SDL_FALSE);
+    inFront_ = window;
+    if (inFront_) SDL_SetWindowAlwaysOnTop(inFront_->sdl(), SDL_TRUE); // _NET_WM_STATE_ABOVE
+}
+
+unsigned long SdlWindowSystem::lastUserTime() const {
+    unsigned long latest = 0;
+    for (const auto& [id, w] : windows_) latest = std::max(latest, x11::userTime(w->sdl()));
+    return latest;
+}
+
+unsigned long SdlWindowSystem::focusedXWindow() const {
+    for (const auto& [id, w] : windows_)
+        if (w->hasFocus()) return w->xWindow();
+    return 0;
 }
 
 } // namespace platform

@@ -50,6 +50,11 @@ public:
     void visibilityChanged(SdlWindow& window);
     void cursorChanged(SdlWindow& window);
     void tooltipsChanged(SdlWindow& window);
+    // The one window kept in front of the others by the window manager (none: nullptr).
+    void keepInFront(SdlWindow* window);
+    SdlWindow* inFront() const { return inFront_; }
+    unsigned long lastUserTime() const;   // X time of the user's last input on our windows
+    unsigned long focusedXWindow() const; // ours that holds the focus, 0 if none
 
 private:
     void handle(const SDL_Event& e);
@@ -72,6 +77,7 @@ private:
     SdlCursorPtr sizeAll_;
     const StopSignal* stop_ = nullptr;
     std::optional<SdlStopWaker> waker_; // ends before video_ quits
+    SdlWindow* inFront_ = nullptr;
 };
 
 } // namespace platform

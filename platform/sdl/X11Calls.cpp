@@ -1,6 +1,7 @@
 #include "platform/sdl/X11Calls.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -33,6 +34,20 @@ int lostDisplay(Display*) {
         (void)n;
     }
     _exit(1); // never back into Xlib, which would print its own message
+}
+
+// The first CARDINAL or WINDOW of a 32-bit property; 0 when it has none.
+unsigned long firstLong(Display* display, Window w, const char* property, Atom type) {
+    Atom got = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    unsigned long value = 0;
+    if (XGetWindowProperty(display, w, XInternAtom(display, property, False), 0, 1, False, type, &got, &format, &count,
+                           &after, &data) == Success && data && format == 32 && count == 1)
+        value = *reinterpret_cast<const unsigned long*>(data);
+    if (data) XFree(data);
+    return value;
 }
 
 } // namespace
@@ -101,5 +116,70 @@ void setInputFocus(SDL_Window* window, unsigned long focus) {
 }
 
 void exitWhenDisplayLost() { XSetIOErrorHandler(&lostDisplay); }
+
+bool windowManagerRuns(SDL_Window* window) {
+    const Target t = target(window);
+    if (!t.display) return false;
+    // The check window names itself while the window manager that made it lives.
+    const Window check = firstLong(t.display, DefaultRootWindow(t.display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return check != 0 && firstLong(t.display, check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
+}
+
+void requestActivation(SDL_Window* window, unsigned long userTime, unsigned long currentActive) {
+    const Target t = target(window);
+    if (!t.display) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = t.window;
+    e.xclient.message_type = XInternAtom(t.display, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1; // source indication: an application
+    e.xclient.data.l[1] = static_cast<long>(userTime);
+    e.xclient.data.l[2] = static_cast<long>(currentActive);
+    XSendEvent(t.display, DefaultRootWindow(t.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(t.display);
+}
+
+void raiseAndFocus(SDL_Window* window) {
+    const Target t = target(window);
+    if (!t.display) return;
+    XRaiseWindow(t.display, t.window);
+    XSetInputFocus(t.display, t.window, RevertToParent, CurrentTime);
+    XFlush(t.display);
+}
+
+unsigned long userTime(SDL_Window* window) {
+    const Target t = target(window);
+    return t.display ? firstLong(t.display, t.window, "_NET_WM_USER_TIME", XA_CARDINAL) : 0;
+}
+
+void setUserTime(SDL_Window* window, unsigned long time) {
+    const Target t = target(window);
+    if (!t.display) return;
+    const long value = static_cast<long>(time);
+    XChangeProperty(t.display, t.window, XInternAtom(t.display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+    XFlush(t.display);
+}
+
+void mapBelow(SDL_Window* window, SDL_Window* front) {
+    const Target t = target(window), f = target(front);
+    if (!t.display || !f.display) return;
+    auto parent = [&](Window w) {
+        Window root = 0, up = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(t.display, w, &root, &up, &children, &n)) return Window{0};
+        if (children) XFree(children);
+        return up;
+    };
+    if (parent(t.window) == parent(f.window)) { // siblings: else the request would be an error
+        XWindowChanges below{};
+        below.sibling = f.window;
+        below.stack_mode = Below;
+        XConfigureWindow(t.display, t.window, CWSibling | CWStackMode, &below);
+    }
+    XMapWindow(t.display, t.window);
+    XSync(t.display, False); // mapped before SDL looks
+}
 
 } // namespace platform::x11

@@ -22,4 +22,14 @@ void setInputFocus(SDL_Window* window, unsigned long focus);
 // stderr and ends the process with status 1 (and nothing of Xlib's own).
 void exitWhenDisplayLost();
 
+// Window manager hand-shakes (EWMH); without one the windows are stacked and focused directly.
+bool windowManagerRuns(SDL_Window* window); // _NET_SUPPORTING_WM_CHECK names a live window
+// _NET_ACTIVE_WINDOW from an application, with the time of the user's last input on our windows.
+void requestActivation(SDL_Window* window, unsigned long userTime, unsigned long currentActive);
+void raiseAndFocus(SDL_Window* window);       // XRaiseWindow and XSetInputFocus
+unsigned long userTime(SDL_Window* window);   // _NET_WM_USER_TIME, 0 if none
+void setUserTime(SDL_Window* window, unsigned long time); // 0 before mapping: not focused on map
+// Maps the window right under `front` (both top-level, no window manager): never on top of it.
+void mapBelow(SDL_Window* window, SDL_Window* front);
+
 } // namespace platform::x11

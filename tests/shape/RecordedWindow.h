@@ -19,6 +19,10 @@ public:
         note(visible ? "show" : "hide");
         inner_->setVisible(visible);
     }
+    void showBehind(platform::NativeWindow& front) override {
+        note("show behind " + std::to_string(front.id()));
+        inner_->showBehind(front);
+    }
     void setBounds(platform::Rect r) override {
         note("bounds " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
              std::to_string(r.height));
@@ -44,6 +48,7 @@ public:
         note("focus");
         inner_->focus();
     }
+    bool hasFocus() const override { return inner_->hasFocus(); }
 
 private:
     void note(std::string what) const { log_.add(clock_.now(), inner_->id(), std::move(what)); }

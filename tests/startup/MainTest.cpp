@@ -10,6 +10,7 @@ struct MainTest : startuptest::ProgramFixture {};
 
 TEST_F(MainTest, RunsTheWholeStartUpInOrder) {
     program.Main();
+    const WindowId splashId = ws.log().calls().at(0).window;
     EXPECT_EQ(ws.timeline(), (std::vector<std::string>{
                                  "0 splash create splash without taskbar button",
                                  "0 splash bounds 0,0 239x228",
@@ -27,10 +28,11 @@ TEST_F(MainTest, RunsTheWholeStartUpInOrder) {
                                  "1000 Melodrix outline 96350", // before it first shows
                                  "1000 Melodrix bounds 480,300 320x423", // centred for 320 x 423
                                  "1000 Melodrix present 320x423",
-                                 "1000 Melodrix show",
+                                 "1000 Melodrix show behind " + std::to_string(splashId), // the splash keeps the focus
                                  "2500 - stop",
                                  "2500 Melodrix bounds 480,300 320x293",
                                  "2500 splash destroy",
+                                 "2500 Melodrix focus", // handed on by the splash that held it
                              }));
     EXPECT_EQ(clock.sleeps(), (std::vector<int>{500, 500, 1500}));
 }
@@ -62,6 +64,22 @@ TEST_F(MainTest, MusicLoopsFromTheStartAndStopsWhileTheSplashStillShows) {
     EXPECT_EQ(recorded.cues()[0].at, 0u);
     EXPECT_TRUE(recorded.cues()[1].stop);
     EXPECT_EQ(recorded.cues()[1].at, 2500u) << "1500 ms after the game window shows";
+}
+
+TEST_F(MainTest, SplashStaysInFrontWithTheFocusThenHandsItToTheGameWindow) {
+    std::vector<WindowId> stackedAtStop;
+    WindowId focusedAtStop = 0;
+    sound.onStop = [&] {
+        stackedAtStop = headless.stacking();
+        focusedAtStop = headless.focused();
+    };
+    program.Main();
+    const WindowId splash = ws.log().calls().at(0).window; // its create comes first
+    const WindowId game = frm.form.id();
+    EXPECT_EQ(stackedAtStop, (std::vector<WindowId>{game, splash})) << "bottom first: the splash in front";
+    EXPECT_EQ(focusedAtStop, splash);
+    EXPECT_EQ(headless.stacking(), (std::vector<WindowId>{game}));
+    EXPECT_EQ(headless.focused(), game) << "the remaining window is the active one";
 }
 
 TEST_F(MainTest, LeavesOnlyTheShapedGameWindowAtItsPlace) {
