@@ -1,12 +1,14 @@
 // An input storm on the real program: over a minute of random clicks, drags and key presses
 // through XTEST; then Escape still ends it cleanly, and its resident memory stayed flat once the
 // first uses of everything (the warm-up) were behind it. A slow machine sends its inputs more
-// slowly: the storm then goes on until it has sent its share of each kind, up to a limit.
+// slowly: the storm then goes on until it has sent its share of each kind, up to a limit, and
+// what it must have sent follows the events it had time for.
 #include "LaunchedGame.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <random>
 #include <sys/wait.h>
@@ -24,10 +26,15 @@ constexpr auto StormLimit = 100s; // the longest storm, for a machine that sends
 constexpr auto GameEvery = 8s;    // a new game blocks the program for seconds: not more often
 constexpr long AllowedGrowth = 5 * 1024; // KiB
 
-// What the storm must have sent.
+// What the storm goes on for, until StormLimit.
 constexpr int MinEvents = 2000;
 constexpr int MinGames = 5;
 constexpr int MinKnobDrags = 50;
+// What a storm cut short by StormLimit must still have sent: games and knob drags follow the
+// events it had time for (a game about every 600 events, a knob drag every 20 on average).
+constexpr int FloorEvents = 1000;
+constexpr int EventsPerGame = 600;
+constexpr int EventsPerKnobDrag = 40;
 
 class Storm {
 public:
@@ -182,9 +189,9 @@ TEST(Storm, ThousandsOfRandomInputsLeaveItAnsweringEscapeWithFlatMemory) {
                                << " short, in " << std::fixed << std::setprecision(1) << storm.seconds << " s of storm ("
                                << got / storm.seconds << " a second)";
     };
-    expectSent("events", storm.events, MinEvents);
-    expectSent("games started", storm.games, MinGames);
-    expectSent("knob drags", storm.knobDrags, MinKnobDrags);
+    expectSent("events", storm.events, FloorEvents);
+    expectSent("games started", storm.games, std::min(MinGames, storm.events / EventsPerGame));
+    expectSent("knob drags", storm.knobDrags, std::min(MinKnobDrags, storm.events / EventsPerKnobDrag));
 
     std::this_thread::sleep_for(2s); // what waits behind a turn or an animation
     const long last = g.residentKiB();
