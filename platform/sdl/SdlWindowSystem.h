@@ -1,11 +1,12 @@
 #pragma once
 #include "platform/TextRenderer.h"
 #include "platform/WindowSystem.h"
+#include "platform/sdl/KeyUpOrigin.h"
+#include "platform/sdl/PendingEvents.h"
 #include "platform/sdl/SdlSubsystem.h"
 #include "platform/sdl/SdlTooltip.h"
 #include "platform/sdl/TooltipSchedule.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +18,9 @@ namespace platform {
 class SdlWindow;
 
 // SDL2's video on the X11 driver: windows, input for the forms, the move loop and tooltips.
-// waitEvent sleeps in SDL_WaitEvent; it uses a timeout only while a tooltip is due.
+// waitEvent sleeps in SDL_WaitEvent; it uses a timeout only while a tooltip is due. A held
+// key's repeats that wait behind its key-down are dropped, and so are the key-ups that SDL
+// makes up when the focus leaves a window.
 class SdlWindowSystem final : public WindowSystem {
     struct Key {};
 
@@ -47,6 +50,7 @@ public:
     void tooltipsChanged(SdlWindow& window);
 
 private:
+    void takeQueued(); // translates every event that SDL has queued
     void handle(const SDL_Event& e);
     void mouseButton(const SDL_MouseButtonEvent& e, bool down);
     void mouseMotion(const SDL_MouseMotionEvent& e);
@@ -57,7 +61,8 @@ private:
 
     SdlSubsystem video_;
     std::map<WindowId, SdlWindow*> windows_;
-    std::deque<Event> pending_; // translated, not yet handed out
+    PendingEvents pending_;     // translated, not yet handed out
+    KeyUpOrigin keyUps_;
     std::map<Uint32, std::function<void()>> userEvents_;
     std::int16_t held_ = 0;     // mouse buttons down (button::Left | Right | Middle)
     TooltipSchedule schedule_;

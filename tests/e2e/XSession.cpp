@@ -347,6 +347,21 @@ void XSession::tap(unsigned long keysym) const {
 
 void XSession::sync() const { XSync(x_, False); }
 
+bool XSession::autoRepeat() const {
+    XKeyboardState state{};
+    XGetKeyboardControl(x_, &state);
+    return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
+void XSession::setAutoRepeat(bool on) const {
+    if (on) {
+        XAutoRepeatOn(x_);
+    } else {
+        XAutoRepeatOff(x_);
+    }
+    sync();
+}
+
 bool XSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {

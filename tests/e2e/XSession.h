@@ -76,6 +76,9 @@ public:
     void click(int x, int y, int number = 1) const;
     void key(unsigned long keysym, bool down) const;
     void tap(unsigned long keysym) const;
+    // The server's own repeat of held keys, for every client (on when the server starts).
+    bool autoRepeat() const;
+    void setAutoRepeat(bool on) const;
     void sync() const;
 
     // Polls every 10 ms until the condition holds; false when the time ran out.
