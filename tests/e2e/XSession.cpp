@@ -353,15 +353,6 @@ bool XSession::autoRepeat() const {
     return state.global_auto_repeat == AutoRepeatModeOn;
 }
 
-void XSession::setAutoRepeat(bool on) const {
-    if (on) {
-        XAutoRepeatOn(x_);
-    } else {
-        XAutoRepeatOff(x_);
-    }
-    sync();
-}
-
 bool XSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {

@@ -76,9 +76,7 @@ public:
     void click(int x, int y, int number = 1) const;
     void key(unsigned long keysym, bool down) const;
     void tap(unsigned long keysym) const;
-    // The server's own repeat of held keys, for every client (on when the server starts).
-    bool autoRepeat() const;
-    void setAutoRepeat(bool on) const;
+    bool autoRepeat() const; // the server repeats held keys itself (its default)
     void sync() const;
 
     // Polls every 10 ms until the condition holds; false when the time ran out.
