@@ -6,6 +6,7 @@
 
 #include "platform/sdl/X11Calls.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -136,8 +137,8 @@ void SdlWindowSystem::takeQueued() {
 
 std::optional<Event> SdlWindowSystem::waitEvent() {
     for (;;) {
-        // All that SDL holds first: a held key's repeats, queued while the program was busy,
-        // then join the key-down that waits.
+        // Everything SDL holds first, so that a held key's repeats, queued while the program
+        // was busy, join the key-down that waits.
         takeQueued();
         if (!pending_.empty()) return pending_.pop();
         SDL_Event e;
@@ -157,7 +158,10 @@ std::optional<Event> SdlWindowSystem::waitEvent() {
 }
 
 void SdlWindowSystem::handle(const SDL_Event& e) {
-    const bool realKeyUp = keyUps_.fromServer(e);
+    SDL_Event after[32];
+    int queued = 0;
+    if (e.type == SDL_KEYUP) queued = std::max(0, SDL_PeepEvents(after, 32, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT));
+    const bool madeUp = keyUps_.madeUp(e, {after, static_cast<std::size_t>(queued)});
     switch (e.type) {
     case SDL_QUIT:
         pending_.push({EventType::Quit});
@@ -176,7 +180,7 @@ void SdlWindowSystem::handle(const SDL_Event& e) {
             updateTooltip();
         }
         if (!find(e.key.windowID)) return;
-        if (e.type == SDL_KEYUP && !realKeyUp) return; // the focus left with the key down
+        if (madeUp) return; // the focus left with the key down: the release happens elsewhere
         Event out{e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp, e.key.windowID};
         out.key = virtualKey(e.key.keysym.sym, e.key.keysym.mod);
         out.shift = shiftState(e.key.keysym.mod);
