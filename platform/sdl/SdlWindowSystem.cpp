@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindowSystem.h"
 
 #include "platform/StopSignal.h"
+#include "platform/sdl/KeyUpOrigin.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/VirtualKey.h"
 
@@ -69,6 +70,7 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::open(std::string* error) {
     }
     SDL_StopTextInput(); // key codes only; no input method
     x11::exitWhenDisplayLost(); // after SDL's video start, so that no handler of its own replaces it
+    KeyUpOrigin::watchXEvents();
     return system;
 }
 
@@ -110,7 +112,7 @@ void SdlWindowSystem::enrol(SdlWindow& window) { windows_[window.id()] = &window
 void SdlWindowSystem::withdraw(SdlWindow& window) {
     if (inFront_ == &window) inFront_ = nullptr;
     windows_.erase(window.id());
-    std::erase_if(pending_, [&](const Event& e) { return e.window == window.id(); });
+    pending_.dropWindow(window.id());
     visibilityChanged(window);
 }
 
@@ -136,14 +138,19 @@ SdlWindow* SdlWindowSystem::find(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+void SdlWindowSystem::takeQueued() {
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
+}
+
 std::optional<Event> SdlWindowSystem::waitEvent() {
     for (;;) {
         if (stop_ && stop_->requested()) return Event{EventType::Quit};
-        if (!pending_.empty()) {
-            Event e = pending_.front();
-            pending_.pop_front();
-            return e;
-        }
+        // Everything SDL holds first, so that a held key's repeats, queued while the program
+        // was busy, join the key-down that waits.
+        takeQueued();
+        if (!pending_.empty()) return pending_.pop();
         SDL_Event e;
         if (std::optional<std::uint64_t> due = schedule_.deadline()) {
             const std::uint64_t now = SDL_GetTicks64();
@@ -161,9 +168,13 @@ std::optional<Event> SdlWindowSystem::waitEvent() {
 }
 
 void SdlWindowSystem::handle(const SDL_Event& e) {
+    SDL_Event after[32];
+    int queued = 0;
+    if (e.type == SDL_KEYUP) queued = std::max(0, SDL_PeepEvents(after, 32, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT));
+    const bool madeUp = keyUps_.madeUp(e, {after, static_cast<std::size_t>(queued)});
     switch (e.type) {
     case SDL_QUIT:
-        pending_.push_back({EventType::Quit});
+        pending_.push({EventType::Quit});
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -179,11 +190,12 @@ void SdlWindowSystem::handle(const SDL_Event& e) {
             updateTooltip();
         }
         if (!find(e.key.windowID)) return;
+        if (madeUp) return; // the focus left with the key down: the release happens elsewhere
         Event out{e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp, e.key.windowID};
-        out.key = virtualKey(e.key.keysym.sym);
+        out.key = virtualKey(e.key.keysym.sym, e.key.keysym.mod);
         out.shift = shiftState(e.key.keysym.mod);
         out.buttons = held_;
-        pending_.push_back(out);
+        pending_.push(out, e.type == SDL_KEYDOWN && e.key.repeat != 0);
         return;
     }
     case SDL_WINDOWEVENT:
@@ -206,10 +218,10 @@ void SdlWindowSystem::mouseButton(const SDL_MouseButtonEvent& e, bool down) {
     if (!find(e.windowID)) return;
     Event out{down ? EventType::MouseDown : EventType::MouseUp, e.windowID, e.x, e.y, bit, held_};
     out.shift = shiftState(static_cast<Uint16>(SDL_GetModState()));
-    pending_.push_back(out);
+    pending_.push(out);
     if (down && e.clicks >= 2 && e.clicks % 2 == 0) {
         out.type = EventType::DoubleClick;
-        pending_.push_back(out);
+        pending_.push(out);
     }
 }
 
@@ -231,7 +243,7 @@ void SdlWindowSystem::mouseMotion(const SDL_MouseMotionEvent& e) {
     updateTooltip();
     Event out{EventType::MouseMove, e.windowID, e.x, e.y, 0, held_};
     out.shift = shiftState(static_cast<Uint16>(SDL_GetModState()));
-    pending_.push_back(out);
+    pending_.push(out);
 }
 
 void SdlWindowSystem::windowEvent(const SDL_WindowEvent& e) {
@@ -244,7 +256,7 @@ void SdlWindowSystem::windowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
-        pending_.push_back({EventType::Expose, e.windowID});
+        pending_.push({EventType::Expose, e.windowID});
         break;
     case SDL_WINDOWEVENT_ENTER:
         applyCursor(window->cursor());
@@ -254,7 +266,7 @@ void SdlWindowSystem::windowEvent(const SDL_WindowEvent& e) {
         updateTooltip();
         break;
     case SDL_WINDOWEVENT_CLOSE: // the window manager's close: end as when told to stop
-        pending_.push_back({EventType::Quit});
+        pending_.push({EventType::Quit});
         break;
     default:
         break;

@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/TextRenderer.h"
 #include "platform/WindowSystem.h"
+#include "platform/sdl/KeyUpOrigin.h"
+#include "platform/sdl/PendingEvents.h"
 #include "platform/sdl/SdlStopWaker.h"
 #include "platform/sdl/SdlSubsystem.h"
 #include "platform/sdl/SdlTooltip.h"
 #include "platform/sdl/TooltipSchedule.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,7 +20,9 @@ class SdlWindow;
 class StopSignal;
 
 // SDL2's video on the X11 driver: windows, input for the forms, the move loop and tooltips.
-// waitEvent sleeps in SDL_WaitEvent; it uses a timeout only while a tooltip is due.
+// waitEvent sleeps in SDL_WaitEvent; it uses a timeout only while a tooltip is due. A held
+// key's repeats that wait behind its key-down are dropped, and so are the key-ups that SDL
+// makes up when the focus leaves a window.
 // Once a stop is requested, waitEvent returns Quit and the move loop ends.
 // Losing the X display ends the process with status 1 and one line on stderr.
 class SdlWindowSystem final : public WindowSystem {
@@ -57,6 +60,7 @@ public:
     unsigned long focusedXWindow() const; // ours that holds the focus, 0 if none
 
 private:
+    void takeQueued(); // translates every event that SDL has queued
     void handle(const SDL_Event& e);
     void mouseButton(const SDL_MouseButtonEvent& e, bool down);
     void mouseMotion(const SDL_MouseMotionEvent& e);
@@ -67,7 +71,8 @@ private:
 
     SdlSubsystem video_;
     std::map<WindowId, SdlWindow*> windows_;
-    std::deque<Event> pending_; // translated, not yet handed out
+    PendingEvents pending_;     // translated, not yet handed out
+    KeyUpOrigin keyUps_;
     std::map<Uint32, std::function<void()>> userEvents_;
     std::int16_t held_ = 0;     // mouse buttons down (button::Left | Right | Middle)
     TooltipSchedule schedule_;

@@ -29,9 +29,19 @@ constexpr Named named[] = {
     {SDLK_BACKSLASH, 220}, {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
 };
 
+// With Num Lock off the keypad's digits and its point are the cursor keys printed on them.
+constexpr Named keypadWithoutNumLock[] = {
+    {SDLK_KP_8, vk::Up}, {SDLK_KP_6, vk::Right}, {SDLK_KP_2, vk::Down}, {SDLK_KP_4, vk::Left},
+    {SDLK_KP_7, vk::Home}, {SDLK_KP_9, vk::PageUp}, {SDLK_KP_1, vk::End}, {SDLK_KP_3, vk::PageDown},
+    {SDLK_KP_0, vk::Insert}, {SDLK_KP_PERIOD, vk::Delete}, {SDLK_KP_5, 12}, // VK_CLEAR
+};
+
 } // namespace
 
-std::int16_t virtualKey(SDL_Keycode key) {
+std::int16_t virtualKey(SDL_Keycode key, Uint16 mod) {
+    if (!(mod & KMOD_NUM))
+        for (const Named& n : keypadWithoutNumLock)
+            if (n.sdl == key) return n.code;
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<std::int16_t>('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<std::int16_t>('0' + (key - SDLK_0));
     if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<std::int16_t>(vk::F1 + (key - SDLK_F1));

@@ -1,6 +1,7 @@
 // Whole play on a real X server: the played pads are read off the window and answered with real
 // clicks until the level display moves on; F1 opens and closes the bottom panel.
 #include "GameWindows.h"
+#include "PadLooks.h"
 
 #include "assets/Assets.h"
 #include "platform/Picture.h"
@@ -16,35 +17,8 @@
 namespace e2e {
 namespace {
 
-constexpr std::array<Box, 4> PadSquares{{{126, 41, 62, 62}, {210, 132, 62, 62}, {129, 211, 62, 62}, {42, 131, 62, 62}}}; // window px
 constexpr Box LevelBox{73, 69, 40, 40};  // window px
 constexpr int AppleX = 157, AppleY = 157; // window px, inside the centre button's 107..206 x 106..209
-constexpr int Core = 14;                 // px, side of the square's middle that is read
-constexpr double PaleRise = 80;          // the played look's rise of the mean green over the idle pad
-constexpr double SameLook = 10;          // mean channels within this of the idle pad: the pad at rest
-
-struct Colour {
-    double r = 0, g = 0, b = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Colour& c) {
-    return out << "rgb(" << std::lround(c.r) << "," << std::lround(c.g) << "," << std::lround(c.b) << ")";
-}
-
-Colour mean(const std::vector<std::uint32_t>& pixels) {
-    Colour c;
-    for (std::uint32_t p : pixels) {
-        c.r += (p >> 16) & 0xFF;
-        c.g += (p >> 8) & 0xFF;
-        c.b += p & 0xFF;
-    }
-    const double n = pixels.empty() ? 1.0 : static_cast<double>(pixels.size());
-    return {c.r / n, c.g / n, c.b / n};
-}
-
-double distance(const Colour& a, const Colour& b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
 
 long differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     long n = std::abs(static_cast<long>(a.size()) - static_cast<long>(b.size()));
@@ -70,59 +44,6 @@ std::string screenshot(const XSession& x, const Box& where, const std::string& w
     return file.string();
 }
 
-// The four pads as the screen shows them, against a grab of the idle window.
-class Pads {
-public:
-    Pads(const XSession& x, Box window) : x_(x), window_(window) {
-        for (std::size_t i = 0; i < idle_.size(); ++i) idle_[i] = look(static_cast<int>(i));
-    }
-    Colour look(int pad) const {
-        const Box& s = PadSquares[static_cast<std::size_t>(pad)];
-        return mean(x_.grab({window_.x + s.x + (s.width - Core) / 2, window_.y + s.y + (s.height - Core) / 2, Core, Core}));
-    }
-    const Colour& idle(int pad) const { return idle_[static_cast<std::size_t>(pad)]; }
-    bool played(int pad) const { return look(pad).g > idle(pad).g + PaleRise; }
-    bool atRest(int pad) const { return distance(look(pad), idle(pad)) <= SameLook; }
-    int centreX(int pad) const { return window_.x + PadSquares[static_cast<std::size_t>(pad)].x + 31; }
-    int centreY(int pad) const { return window_.y + PadSquares[static_cast<std::size_t>(pad)].y + 31; }
-
-private:
-    const XSession& x_;
-    Box window_;
-    std::array<Colour, 4> idle_{};
-};
-
-// The pads the game plays, in order, once `tones` played looks have lit and gone out again.
-// Any trouble (two pads lit at once, more tones than asked, time running out) goes to `trouble`.
-std::vector<int> watchTurn(const Pads& pads, std::size_t tones, std::chrono::milliseconds timeout, std::string& trouble) {
-    std::vector<int> seen;
-    std::array<bool, 4> was{};
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < until) {
-        std::array<bool, 4> lit{};
-        int litCount = 0;
-        for (int p = 0; p < 4; ++p) {
-            lit[static_cast<std::size_t>(p)] = pads.played(p);
-            litCount += lit[static_cast<std::size_t>(p)] ? 1 : 0;
-        }
-        if (litCount > 1) {
-            trouble = "two pads lit at once";
-            return seen;
-        }
-        for (int p = 0; p < 4; ++p)
-            if (lit[static_cast<std::size_t>(p)] && !was[static_cast<std::size_t>(p)]) seen.push_back(p);
-        was = lit;
-        if (seen.size() > tones) {
-            trouble = "more tones than the turn has";
-            return seen;
-        }
-        if (seen.size() == tones && litCount == 0) return seen;
-        std::this_thread::sleep_for(2ms);
-    }
-    trouble = "time ran out";
-    return seen;
-}
-
 // A real click on the pad's middle: press, a short hold, release. True once the pressed look
 // has shown and gone again, that is once the press tone has played and the release was handled.
 bool answer(const XSession& x, const Pads& pads, int pad, std::string& trouble) {
@@ -140,12 +61,6 @@ bool answer(const XSession& x, const Pads& pads, int pad, std::string& trouble) 
         return false;
     }
     return true;
-}
-
-std::string show(const std::vector<int>& pads) {
-    std::ostringstream out;
-    for (int p : pads) out << p;
-    return out.str();
 }
 
 TEST(Play, FirstLevelAnsweredWithRealClicksMovesTheLevelDisplayOn) {

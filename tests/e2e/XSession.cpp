@@ -360,6 +360,12 @@ void XSession::tap(unsigned long keysym) const {
 
 void XSession::sync() const { XSync(x_, False); }
 
+bool XSession::autoRepeat() const {
+    XKeyboardState state{};
+    XGetKeyboardControl(x_, &state);
+    return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
 bool XSession::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {

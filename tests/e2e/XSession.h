@@ -80,6 +80,7 @@ public:
     void click(int x, int y, int number = 1) const;
     void key(unsigned long keysym, bool down) const;
     void tap(unsigned long keysym) const;
+    bool autoRepeat() const; // the server repeats held keys itself (its default)
     void sync() const;
 
     // Polls every 10 ms until the condition holds; false when the time ran out.
