@@ -30,7 +30,7 @@ constexpr std::int16_t Ctrl = 2;
 constexpr std::int16_t Alt = 4;
 } // namespace shift
 
-// Windows virtual-key codes, the codes the forms hand to KeyDown and KeyUp.
+// Virtual-key codes, the codes the forms hand to KeyDown and KeyUp.
 namespace vk {
 constexpr std::int16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18;
 constexpr std::int16_t Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36;

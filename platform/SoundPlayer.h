@@ -16,7 +16,7 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(std::string_view file, SoundMode mode) = 0; // file name in the program's folder
-    virtual void stop() = 0; // sndPlaySound with no file
+    virtual void stop() = 0; // a call without a file: silence
 };
 
 // Setup that failed, or no sound wanted: every call does nothing.
