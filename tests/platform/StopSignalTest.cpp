@@ -3,6 +3,8 @@
 #include "platform/RealClock.h"
 #include "platform/StopSignal.h"
 
+#include "tests/support/Elapsed.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,9 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-long msSince(Clock::time_point t) {
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
+using testing_support::msSince;
 
 bool readable(int fd) {
     pollfd p{fd, POLLIN, 0};

@@ -3,6 +3,8 @@
 
 #include "WavFile.h"
 
+#include "tests/support/Elapsed.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,9 +23,7 @@ using testing::framesFor;
 using testing::writeWav;
 using Clock = std::chrono::steady_clock;
 
-long msSince(Clock::time_point t) {
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
+using testing_support::msSince;
 
 // The player with the given idle delay, and the events it posts handed back to it as the window
 // system does.

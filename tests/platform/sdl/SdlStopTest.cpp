@@ -4,6 +4,8 @@
 
 #include "platform/StopSignal.h"
 
+#include "tests/support/Elapsed.h"
+
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -14,9 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-long msSince(Clock::time_point t) {
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
+using testing_support::msSince;
 
 // Requests the stop after `after`; a guard ends a wait that does not wake, after `guard`.
 class Requester {
