@@ -200,13 +200,7 @@ class Xvfb:
         self.width, self.height = width, height
 
     def close(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop(self.proc)
 
 
 class PulseServer:
@@ -247,12 +241,7 @@ class PulseServer:
                 "DBUS_SESSION_BUS_ADDRESS": f"unix:path={self.dir / 'no-bus'}", "SDL_AUDIODRIVER": "pulseaudio"}
 
     def close(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
+        stop(self.proc)
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
